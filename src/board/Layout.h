@@ -1,0 +1,36 @@
+// Layout files "*.lay": line 1 free text, line 2 the layout's name, line 3 the grid of
+// 3400 digits for layers 1..5, rows 1..20, columns 1..34.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "board/Board.h"
+
+namespace kw {
+
+inline constexpr int kLayoutGridLength = 3400;
+inline constexpr const char* kLayoutErrorTitle = "OEPS ! EEN FOUT !";
+
+struct LayoutFile {
+    std::string name;  // line 2
+    std::string grid;  // line 3, exactly the 3400 characters that count
+};
+
+// Reads and checks a layout file. On a fault, nothing and a Dutch message naming the file
+// and the fault.
+std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, std::string& error);
+
+// The name line of a layout file, or nothing when it has fewer than two lines.
+std::optional<std::string> ReadLayoutName(const std::filesystem::path& file);
+
+// Writes a checked grid line into layers 1..5 of a grid; returns the number of tiles.
+int16_t StoreLayoutGrid(const std::string& grid, Grid& target);
+
+// Reads layoutDir/fileName into the board's cell grid and tile count. A refused file
+// changes nothing of the board; error then holds the message to show.
+bool LoadLayout(Board& board, const std::filesystem::path& layoutDir, const std::string& fileName,
+                std::string& error);
+
+}  // namespace kw

@@ -1,0 +1,41 @@
+// The state of the game being played: mode, clock, counters of the timed game, the memory
+// game's turn. All zero at program start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kw {
+
+enum GameModeValue : int32_t { kModeNormal = 0, kModeMemory = 1, kModeStopping = 99 };
+
+inline constexpr int32_t kNoTimeLimit = 999;
+
+struct MemoryCard {
+    int16_t Turned = 0;
+    int16_t X = 0, Y = 0, Layer = 0;
+    std::string Code;
+    int16_t Target = 0;
+};
+
+struct MemoryTurnRecord {
+    MemoryCard First;
+    MemoryCard Second;
+};
+
+struct GameState {
+    int32_t GameMode = 0;
+    int32_t ElapsedSeconds = 0;
+    int16_t MovesAvailable = 0;
+    int16_t GameChances = 0;
+    int16_t ChancesLeft = 0;
+    int16_t TimeBarPercent = 0;
+    int32_t TimeLimitCode = 0;
+    int16_t NoMovesShown = 0;
+    int16_t GameMusicStarted = 0;
+    int32_t MemoryDifficulty = 0;
+    MemoryTurnRecord MemoryTurn;
+    int16_t Paused = 0;
+};
+
+}  // namespace kw

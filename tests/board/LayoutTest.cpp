@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "board/Layout.h"
+#include "support/Fakes.h"
+
+namespace kw {
+namespace {
+
+std::string EmptyGrid() { return std::string(kLayoutGridLength, '0'); }
+
+// Character position (1-based) of a cell in the grid line.
+int PositionOf(int x, int y, int layer) { return (layer - 1) * 680 + (y - 1) * 34 + x; }
+
+class LayoutFiles : public ::testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir.path() / name, std::ios::binary) << bytes;
+    }
+    std::string LayoutText(const std::string& grid, const std::string& eol = "\r\n") {
+        return "kwintel" + eol + "Proef" + eol + grid + eol;
+    }
+    test::TempDir dir;
+    Board board;
+    std::string error;
+};
+
+TEST_F(LayoutFiles, MapsTheFirstAndLastCharactersToTheirCells) {
+    std::string grid = EmptyGrid();
+    grid[PositionOf(1, 1, 1) - 1] = '1';
+    grid[PositionOf(33, 19, 5) - 1] = '1';
+    grid[3399] = '7';  // column 34, row 20, layer 5: a digit, but no tile
+    Write("a.lay", LayoutText(grid));
+    ASSERT_TRUE(LoadLayout(board, dir.path(), "a.lay", error)) << error;
+    EXPECT_EQ(board.CellGrid.at(1, 1, 1), 1);
+    EXPECT_EQ(board.CellGrid.at(33, 19, 5), 1);
+    EXPECT_EQ(board.CellGrid.at(34, 20, 5), 7);
+    EXPECT_EQ(board.TilesLeft, 2);
+}
+
+TEST_F(LayoutFiles, ReadsLfLineEndsAndAnyFirstLineAndOnlyTheFirst3400Characters) {
+    std::string grid = EmptyGrid();
+    grid[PositionOf(3, 2, 2) - 1] = '1';
+    Write("lf.lay", "\nNaam\n" + grid + "x11\n");
+    ASSERT_TRUE(LoadLayout(board, dir.path(), "lf.lay", error)) << error;
+    EXPECT_EQ(board.CellGrid.at(3, 2, 2), 1);
+    EXPECT_EQ(board.TilesLeft, 1);
+    EXPECT_EQ(ReadLayoutName(dir.path() / "lf.lay"), "Naam");
+}
+
+TEST_F(LayoutFiles, ASecondLayoutLeavesNothingOfTheFirstAndKeepsTheFloor) {
+    InitBoard(board, {981, 677});
+    std::string first = std::string(kLayoutGridLength, '0');
+    for (int p = 0; p < 3400; p += 2) {
+        if ((p % 34) < 33 && (p % 680) < 646) first[p] = '1';
+    }
+    Write("full.lay", LayoutText(first));
+    Write("empty.lay", LayoutText(EmptyGrid()));
+    ASSERT_TRUE(LoadLayout(board, dir.path(), "full.lay", error)) << error;
+    EXPECT_GT(board.TilesLeft, 0);
+    ASSERT_TRUE(LoadLayout(board, dir.path(), "empty.lay", error)) << error;
+    EXPECT_EQ(board.TilesLeft, 0);
+    for (int layer = 1; layer <= 5; ++layer) EXPECT_EQ(CountLayerTiles(board.CellGrid, layer), 0);
+    EXPECT_EQ(board.CellGrid.at(0, 0, 0), -1);
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string contents;  // empty: the file does not exist
+    const char* fileName;
+    const char* messagePart;
+};
+
+class RefusedLayouts : public LayoutFiles, public ::testing::WithParamInterface<RefusedCase> {};
+
+std::string WithTileAt(int x, int y, int layer) {
+    std::string grid = EmptyGrid();
+    grid[PositionOf(x, y, layer) - 1] = '1';
+    return "a\r\nb\r\n" + grid + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedLayouts,
+    ::testing::Values(
+        RefusedCase{"missing", "", "weg.lay", "kan niet gelezen worden"},
+        RefusedCase{"not a bare name", "", "../Data/Parameters.prm", "kan niet gelezen worden"},
+        RefusedCase{"two lines", "een\r\ntwee\r\n", "kort.lay", "onvolledig"},
+        RefusedCase{"short grid", "a\r\nb\r\n" + std::string(3399, '0') + "\r\n", "g.lay", "3399 tekens"},
+        RefusedCase{"letter", "a\r\nb\r\n" + std::string(100, '0') + "x" + std::string(3299, '0'),
+                    "x.lay", "teken 101 "},
+        RefusedCase{"tile in column 34", WithTileAt(34, 3, 1), "k.lay", "kolom 34, rij 3"},
+        RefusedCase{"tile in row 20", WithTileAt(5, 20, 2), "r.lay", "kolom 5, rij 20"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_P(RefusedLayouts, AreRefusedWithAMessageNamingTheFileAndChangeNothing) {
+    const RefusedCase& c = GetParam();
+    if (!c.contents.empty()) Write(c.fileName, c.contents);
+    InitBoard(board, {981, 677});
+    board.CellGrid.at(4, 4, 1) = 1;
+    board.TilesLeft = 2;
+    const Grid before = board.CellGrid;
+
+    EXPECT_FALSE(LoadLayout(board, dir.path(), c.fileName, error));
+    EXPECT_NE(error.find(c.messagePart), std::string::npos) << error;
+    EXPECT_NE(error.find(std::filesystem::path(c.fileName).filename().string()), std::string::npos)
+        << error;
+    EXPECT_EQ(board.CellGrid.cells, before.cells);
+    EXPECT_EQ(board.TilesLeft, 2);
+}
+
+}  // namespace
+}  // namespace kw
