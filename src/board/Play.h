@@ -63,6 +63,19 @@ struct ClickTarget {
     bool visible = false;
 };
 
+// The memory game's two cards; between clicks only the first can be face up.
+struct MemoryCard {
+    int16_t Turned = 0;
+    int16_t X = 0, Y = 0, Layer = 0;
+    std::string Code;
+    int16_t Target = 0;
+};
+
+struct MemoryTurnRecord {
+    MemoryCard First;
+    MemoryCard Second;
+};
+
 struct PlayState {
     kw::Hover Hover;
     kw::Selection Selection;

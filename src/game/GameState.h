@@ -5,23 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "board/Play.h"
+
 namespace kw {
 
 enum GameModeValue : int32_t { kModeNormal = 0, kModeMemory = 1, kModeStopping = 99 };
 
 inline constexpr int32_t kNoTimeLimit = 999;
-
-struct MemoryCard {
-    int16_t Turned = 0;
-    int16_t X = 0, Y = 0, Layer = 0;
-    std::string Code;
-    int16_t Target = 0;
-};
-
-struct MemoryTurnRecord {
-    MemoryCard First;
-    MemoryCard Second;
-};
 
 struct GameState {
     int32_t GameMode = 0;

@@ -1,0 +1,36 @@
+// Plain records of window controls: what a Qt widget shows is read from these, and the
+// core changes only these. Colours are 0xRRGGBB.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kw {
+
+struct Timer {
+    int interval = 0;  // milliseconds
+    bool enabled = false;
+};
+
+struct Label {
+    std::string caption;
+    bool visible = true;
+    uint32_t foreColor = 0x000000;
+};
+
+struct Button {
+    std::string caption;
+    std::string toolTip;
+    bool visible = true;
+    bool enabled = true;
+};
+
+struct MenuItem {
+    std::string caption;  // "-" is a separator line
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+};
+
+}  // namespace kw
