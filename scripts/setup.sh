@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian packages), configures and builds Kwintel in build/.
+# Usage: scripts/setup.sh [play|test]   (test also installs what the test suites need)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+purpose="${1:-play}"
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev
+          googletest libgtest-dev libbenchmark-dev fonts-liberation2 timgm6mb-soundfont)
+if [ "$purpose" = test ]; then
+  packages+=(xvfb xdotool imagemagick x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs="$(nproc)"
+configure() {  # dir, extra cmake arguments...
+  local dir="$1"; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja "$@"
+  fi
+}
+
+configure build
+cmake --build build -j "$jobs"
