@@ -6,8 +6,11 @@
 
 #include "board/Board.h"
 #include "board/Play.h"
+#include "forms/MainWindow.h"
 #include "game/GameState.h"
+#include "game/ShellState.h"
 #include "platform/Ports.h"
+#include "sound/Effects.h"
 #include "store/Settings.h"
 
 namespace kw {
@@ -37,6 +40,12 @@ struct Program {
     PlayState play;
     GameState game;
     Settings settings;
+    SoundState sound;
+    MainWindowModel frmKwintel;
+    IntroModel frmIntro;
+    AboutModel frmGebruik;
+    GoodbyeModel frmEinde;
+    ShellState shell;
 };
 
 }  // namespace kw

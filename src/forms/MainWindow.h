@@ -1,0 +1,181 @@
+// The models of the program's shell windows: the splash frmIntro, the main window frmKwintel
+// with every control, menu item and timer, the about window frmGebruik and the goodbye window
+// frmEinde. The Qt windows show what these records hold and forward their events to the
+// handlers of game/MainWindowEvents.h; nothing here decides anything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "render/Surface.h"
+
+namespace kw {
+
+// A line or a picture box of which only the visibility changes.
+struct Shape {
+    bool visible = true;
+};
+
+inline constexpr uint32_t kColourRed = 0xFF0000;
+inline constexpr uint32_t kColourDarkBlue = 0x0000C0;
+inline constexpr uint32_t kColourDarkRed = 0xC00000;
+
+inline constexpr int kFieldWidth = 981;   // the play field picSpeelveld, pixels
+inline constexpr int kFieldHeight = 677;
+
+// What a click on a menu item (or on the picture button that shares its procedure) runs.
+// Items with None only open their submenu or are separator lines.
+enum class MenuCommand {
+    None,
+    NieuwSpel,       // mnuNieuwSpel: the normal start
+    Tijdslimiet,     // mnuTijdslimiet(index): the timed start (a later issue: does nothing yet)
+    Memory,          // mnuMemory(index): the memory start (a later issue: does nothing yet)
+    Achtergrond,     // mnuAchtergrond(index): background chosen
+    Opstelling,      // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
+    Blokjes,         // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
+    Muziek2,         // mnuMuziek2(index): tune chosen (a later issue: does nothing yet)
+    Selectie,        // mnuSelectie(index): selection colour chosen
+    Muziek3,         // mnuMuziek3: background music on/off (a later issue: does nothing yet)
+    Muziek,          // mnuMuziek(index): opening music / sound effects switch (later: nothing yet)
+    Ongedaan,        // mnuOngedaan, cmdOngedaan: undo
+    Hint,            // mnuHint, cmdHint: hint
+    TekstTonen,      // mnuTekstTonen, cmdTekstTonen: tile labels on/off
+    Pauze,           // mnuPauze, cmdPauze: pause (a later issue: does nothing yet)
+    Scores,          // mnuScores, cmdScores: the score window
+    Help,            // mnuHelp, cmdHelp: help
+    Gebruik,         // mnuGebruik: the about window
+    Stoppen,         // mnuStoppen: stop the program
+};
+
+struct MainWindowModel {
+    // The window itself.
+    std::string caption = "   TORVELA  :  KWINTEL";
+    bool visible = false;
+    int left = 0, top = 0;  // placed at the screen's top-left corner by the load
+
+    // Play field: its pixels are Program::sprites.picSpeelveld. cmdVerder lies inside it.
+    Button cmdVerder{"Ga verder", "", false, false};
+
+    // Status bar.
+    Shape Line1{false}, Line2{false};  // hidden until the first game
+    Shape Line3, Line4, Line5, Line6;  // frames of the status bar and the decoration column
+    Label lblAantalBlokjes2{"Aantal blokjes", false, kColourDarkBlue};
+    Label lblAantalBlokjes{"000", false, kColourDarkRed};
+    Label lblAantalZetten2{"Aantal zetten", false, kColourDarkBlue};
+    Label lblAantalZetten{"0", false, kColourDarkRed};
+    Label lblStart{"kies een 'Nieuw spel' in het Menu", true, kColourRed};
+    Label lblTijd2{"De tijd", false, kColourDarkBlue};
+    Label lblTijd{"00:00:00", false, kColourDarkRed};
+    Shape picTijdbalk{false};  // the time bar of the timed game
+    Label lblPauze{"even pauzeren ...", false, kColourRed};
+    Label lblKansen2{"Aantal kansen", false, kColourDarkBlue};
+    Label lblKansen{"20", false, kColourDarkRed};
+
+    // Picture buttons of the status bar: hidden and disabled until the first game.
+    Button cmdOngedaan{"", "De laatste zet ongedaan maken", false, false};
+    Button cmdTekstTonen{"", "Cijfers en letters op de blokjes tonen", false, false};
+    Button cmdHint{"", "Tip (hint) voor een mogelijke zet weergeven", false, false};
+    Button cmdPauze{"", "Even pauzeren", false, false};
+    Button cmdHelp{"", "De spelregels (HELP) weergeven", false, false};
+    Button cmdScores{"", "De hoogste scores tonen", false, false};
+
+    // The menu, in the order the entries appear (see MenuTree for the nesting).
+    MenuItem mnuMenu{"Menu : dit spel gebruiken"};
+    MenuItem mnuNieuw{"Nieuw spel"};
+    MenuItem mnuNieuwSpel{"Kwintel Gewoon"};
+    MenuItem mnuNieuwSpel2{"Kwintel Tijdslimiet"};
+    std::array<MenuItem, 4> mnuTijdslimiet{{{"10 kansen"},
+                                            {"20 kansen", true, true},
+                                            {"30 kansen"},
+                                            {"50 kansen"}}};
+    MenuItem lijn1{"-"};
+    MenuItem mnuNieuw3{"Geheugenspelletje"};
+    std::array<MenuItem, 2> mnuMemory{{{"Gemakkelijk"}, {"Moeilijk"}}};
+    MenuItem lijn3{"-"};
+    MenuItem mnuInstellingen{"Kies een .....", false};
+    MenuItem mnuKiesAchtergrond{"Achtergrond"};
+    std::vector<MenuItem> mnuAchtergrond{{"-"}};  // 1.. one per background, built at load
+    std::array<MenuItem, 1> mnuOpstelling{{{"Opstelling"}}};
+    MenuItem mnuSetBlokjes{"Set blokjes"};
+    std::vector<MenuItem> mnuBlokjes{{"Blokjes tonen"}, {"-"}};  // 2.. one per tile set
+    MenuItem mnuKeuzeMuziek{"Muziekje"};
+    // 0 random choice, 1 a separator, 2 never used (hidden), 3.. one per tune.
+    std::vector<MenuItem> mnuMuziek2{{"Willekeurig kiezen muziek"}, {"-"}, {"", true, false, false}};
+    MenuItem mnuSelectieBlokje{"Kleur selectie"};
+    std::array<MenuItem, 5> mnuSelectie{{{"Geen"}, {"-"}, {"Rood"}, {"Groen"}, {"Blauw"}}};
+    MenuItem mnuKeuzeMuziek2{"In / uitschakelen ...", false};
+    MenuItem mnuMuziek3{"Muziek achtergrond", true, true};
+    std::array<MenuItem, 2> mnuMuziek{{{"Openingsmuziek"}, {"Geluidseffecten"}}};
+    MenuItem lijn8{"-"};
+    MenuItem mnuOngedaan{"Zet ongedaan maken", false};
+    MenuItem mnuHint{"Tip (hint) weergeven", false};
+    MenuItem mnuTekstTonen{"Cijfers en letters tonen", false};
+    MenuItem mnuPauze{"Even pauzeren", false};
+    MenuItem mnuScores{"De hoogste scores", false};
+    MenuItem mnuHelp{"De spelregels (HELP)", false};
+    MenuItem lijn6{"-"};
+    MenuItem mnuGebruik{"Over TALVOR"};
+    MenuItem lijn9{"-"};
+    MenuItem mnuStoppen{"Stoppen"};
+    // Raised whenever an item list (mnuAchtergrond, mnuBlokjes, mnuMuziek2) changes length,
+    // so that the window knows to rebuild those submenus.
+    int menuRevision = 0;
+
+    // Timers. tmrSpelen gets its 50 ms before every enable.
+    Timer tmrSpelen{0, false};      // play loop
+    Timer tmrTijd{1000, false};     // game clock
+    Timer tmrNieuwSpel{600, false}; // start-prompt blink, switched on by the load
+    Timer tmrPauze{600, false};     // pause blink
+    Timer tmrTijdSpel{150, false};  // time bar of the timed game
+    Timer tmrMidi{3000, false};     // music status poll
+    Timer tmrOrnament{1800, true};  // side decorations
+
+    int16_t OrnamentStep = 0;
+};
+
+// The timers of frmKwintel, for the window's one tick entry point.
+enum class MainTimer { tmrSpelen, tmrTijd, tmrNieuwSpel, tmrPauze, tmrTijdSpel, tmrMidi, tmrOrnament };
+
+// The splash: after Timer1 it shows the system requirements once, then the main window.
+struct IntroModel {
+    bool visible = true;
+    Timer Timer1{3000, true};
+    bool messageShown = false;
+};
+
+// The about window; the main window is hidden while it shows.
+struct AboutModel {
+    bool visible = false;
+};
+
+// The goodbye window: shown after the stop; its timer ends the program.
+struct GoodbyeModel {
+    bool visible = false;
+    std::string caption = "  TORVELA";
+    Surface imgKind;  // the goodbye picture; empty when the file is missing
+    Timer Timer1{3500, false};
+    bool endProgram = false;  // the window layer quits the event loop when this is set
+};
+
+// One entry of the menu tree. `item` points into the model (stable as long as the model
+// lives and, for list elements, until the list changes: rebuild on a new menuRevision).
+struct MenuNode {
+    std::string name;   // the control's name, e.g. "mnuTijdslimiet"
+    int index = -1;     // the element of a control array, -1 for a single item
+    MenuItem* item = nullptr;
+    MenuCommand command = MenuCommand::None;
+    std::vector<MenuNode> children;
+
+    bool separator() const { return item != nullptr && item->caption == "-"; }
+};
+
+// The whole menu, nested as the window shows it: the one top-level node mnuMenu.
+MenuNode MenuTree(MainWindowModel& model);
+
+// The button that shares a menu item's procedure, for the window's button clicks.
+MenuCommand CommandOfButton(const std::string& buttonName);
+
+}  // namespace kw

@@ -1,0 +1,91 @@
+// Every event of the shell windows, and the game-flow procedures behind them. The Qt windows
+// call these and then re-read the models (Program::frmIntro, frmKwintel, frmGebruik,
+// frmEinde); tests call them directly, ticking the timers by hand.
+#pragma once
+
+#include <string>
+
+#include "forms/MainWindow.h"
+#include "game/Program.h"
+
+namespace kw {
+
+// ---- the splash, the main window's load, the stop and the goodbye ------------------------
+
+// Timer1 of frmIntro: the system requirements message (once), the splash closes, the main
+// window is shown and loaded (FormLoad).
+void IntroTimer(Program& p);
+
+// Load of frmKwintel: the start-up order (window placed, Line1/Line2 hidden, OrnamentStep 0,
+// PrepareMainWindow, InitBoard, DateFormat/SpareFlag reset and saved, tmrNieuwSpel on).
+void FormLoad(Program& p);
+
+// Settings, pictures, menus and sound devices of the main window.
+void PrepareMainWindow(Program& p);
+void BuildBackgroundMenu(Program& p);
+void BuildTileSetMenu(Program& p);
+
+// "Stoppen": GameMode 99, the timers stopped, the settings saved, the main window closed and
+// the goodbye window shown.
+void Stoppen(Program& p);
+// The window manager closes the main window (it has no close box, a desktop still can): the
+// same as "Stoppen", unless the program is stopping already.
+void MainWindowClosing(Program& p);
+// Timer1 of frmEinde: the program ends (frmEinde.endProgram).
+void GoodbyeTimer(Program& p);
+
+// ---- events of frmKwintel ---------------------------------------------------------------
+
+// A timer of frmKwintel fired. tmrPauze, tmrTijdSpel, tmrMidi and tmrOrnament belong to
+// later issues and do nothing yet.
+void TimerTick(Program& p, MainTimer timer);
+void PlayLoopTick(Program& p);     // tmrSpelen
+void ClockTick(Program& p);        // tmrTijd
+void StartPromptBlink(Program& p); // tmrNieuwSpel
+
+// The mouse on the play field at (x, y), play-field pixels.
+void PlayFieldMouseMove(Program& p, int x, int y);
+void PlayFieldClick(Program& p, int x, int y);
+
+// A menu item (index: the element of its control array, 0 for single items) or a picture
+// button of the status bar (through CommandOfButton).
+void MenuClick(Program& p, MenuCommand command, int index = 0);
+
+// "Ga verder" after help.
+void cmdVerderClick(Program& p);
+// cmdSluit of frmGebruik: back to the game.
+void AboutClose(Program& p);
+
+// ---- the procedures behind the events ------------------------------------------------------
+
+void NormalStart(Program& p);           // "Kwintel Gewoon"
+void StartPlay(Program& p);             // new click targets, GameMode 0, timers on
+void EnableGameControls(Program& p);    // the one-way switch of the game controls
+void StopGameTimers(Program& p);        // tmrSpelen, tmrTijd, tmrTijdSpel off
+void ShowStatusLabels(Program& p, bool visible);
+void EndPause(Program& p);
+// Deals the loaded layout and resets the game's state; false after the failure message.
+bool DealBoard(Program& p);
+// After a refused layout or a failed deal: no game runs, no click targets, bare background.
+void AbandonGame(Program& p);
+// Forgets the timers that help or the about window would restart: every start of a game,
+// and everything else that replaces or ends the board, calls it.
+void CancelResumes(Program& p);
+// The end of a won game: timers off, then the score hand-over for the table.
+void EndOfGame(Program& p, const std::string& tableName);
+
+void UndoCommand(Program& p);
+void HintCommand(Program& p);
+void OpenHelp(Program& p);
+void OpenAbout(Program& p);
+
+// The appearance choices; each saves the settings.
+void ChooseBackground(Program& p, int index);
+void ChooseTileSet(Program& p, int index);
+void ChooseSelectionColour(Program& p, int index);
+void ToggleTileLabels(Program& p);
+
+// Writes the settings file; a failure is reported once per run and the game goes on.
+void SaveSettings(Program& p);
+
+}  // namespace kw
