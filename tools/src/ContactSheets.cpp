@@ -1,0 +1,73 @@
+#include "Contact.h"
+#include "Jobs.h"
+#include "Layouts.h"
+#include "Sheets.h"
+#include "TileFaces.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace gen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QImage loadData(const Output& out, const std::string& relative) {
+    QImage img(QString::fromStdString((out.data / relative).string()));
+    if (img.isNull()) throw std::runtime_error("cannot read back " + relative);
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage backgroundOrPlain(const Output& out, const std::string& name) {
+    const fs::path p = out.data / "Beeld2" / (name + ".jpg");
+    if (fs::exists(p)) return loadData(out, "Beeld2/" + name + ".jpg");
+    QImage plain(981, 677, QImage::Format_RGB32);
+    plain.fill(QColor(30, 90, 60));
+    return plain;
+}
+
+}  // namespace
+
+void writeContactSheets(const Output& out) {
+    // everything is read back from the written files, so the sheets show what the game will load
+    std::vector<QImage> sets;
+    for (const char* name : {"Klassiek", "Ivoor", "Groot"}) sets.push_back(loadData(out, std::string("Beeld4/") + name + ".jpg"));
+    savePng(out.contact / "tilesets.png", montage(sets, 1, 8, 2));
+
+    BoardArt art;
+    art.faces = sets[0];
+    art.bodies = loadData(out, "Beeld/BlokjeSchaduw.gif");
+    art.background = backgroundOrPlain(out, "Klassiek");
+    art.cardBack = loadData(out, "Beeld/BlokjeBasis.gif");
+    art.tint = loadData(out, "Beeld/SelectieGroen.gif");
+    const std::vector<LayoutSpec> layouts = buildLayouts();
+    savePng(out.contact / "board-Klassiek.png", composeBoard(layouts[0], art, 7));
+    art.labels = loadData(out, "Beeld/Nummers.gif");
+    art.faces = sets[2];
+    art.tint = loadData(out, "Beeld/SelectieRood.gif");
+    savePng(out.contact / "board-Klassiek-Groot-labels.png", composeBoard(layouts[0], art, 11));
+    art.labels = QImage();
+    art.faces = sets[1];
+    art.tint = loadData(out, "Beeld/SelectieBlauw.gif");
+    std::vector<QImage> boards;
+    for (std::size_t i = 1; i < layouts.size(); ++i) {
+        art.faceDown = layouts[i].name.rfind("Memory", 0) == 0;
+        boards.push_back(composeBoard(layouts[i], art, 100 + unsigned(i)));
+    }
+    savePng(out.contact / "boards-other.png", montage(boards, 3, 8, 1));
+
+    const QImage mini = loadData(out, "Beeld/BlokjePatroon.gif");
+    const QImage blank = loadData(out, "Beeld/Blank.bmp");
+    std::vector<QImage> previews;
+    for (const LayoutSpec& l : layouts) previews.push_back(composePreview(l, mini, blank));
+    savePng(out.contact / "previews.png", montage(previews, 5, 6, 2));
+
+    std::vector<QImage> sheets;
+    for (const char* name : {"BlokjeSchaduw.gif", "BlokjeBasis.gif", "Nummers.gif", "SelectieRood.gif",
+                             "SelectieGroen.gif", "SelectieBlauw.gif", "BlokjePatroon.gif"})
+        sheets.push_back(loadData(out, std::string("Beeld/") + name));
+    savePng(out.contact / "sheets.png", montage(sheets, 4, 8, 3));
+}
+
+}  // namespace gen

@@ -1,0 +1,10 @@
+#include "Jobs.h"
+namespace gen {
+void writeBackgrounds(const Output&) {}
+void writeIcons(const Output&) {}
+void writeOrnaments(const Output&) {}
+void writeClown(const Output&) {}
+void writeSounds(const Output&) {}
+void writeTunes(const Output&) {}
+void writeHelp(const Output&) {}
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Draw.h"
+
+#include <QImage>
+
+namespace gen {
+
+constexpr int kFaceW = 54;
+constexpr int kFaceH = 68;
+
+// The 486 x 340 sheet of 42 faces (9 x 5 cells) drawn in the given theme.
+QImage drawTileSet(const Theme& theme);
+
+// One face; suit is one of R V A S W F D, rank from 1.
+QImage drawFace(const Theme& theme, char suit, int rank);
+
+// A face without a symbol, for the unused cells.
+QImage drawBlankFace(const Theme& theme);
+
+}  // namespace gen
