@@ -68,6 +68,21 @@ void writeContactSheets(const Output& out) {
                              "SelectieGroen.gif", "SelectieBlauw.gif", "BlokjePatroon.gif"})
         sheets.push_back(loadData(out, std::string("Beeld/") + name));
     savePng(out.contact / "sheets.png", montage(sheets, 4, 8, 3));
+
+    // the classic board on every background, and the chooser preview on every miniature
+    std::vector<QImage> onBackgrounds;
+    std::vector<QImage> miniatures;
+    art.faces = sets[0];
+    art.faceDown = false;
+    art.tint = QImage();
+    for (const char* name : {"Klassiek", "Hout", "Zijde", "Zonsondergang"}) {
+        art.background = backgroundOrPlain(out, name);
+        onBackgrounds.push_back(composeBoard(layouts[0], art, 3).scaled(490, 338, Qt::IgnoreAspectRatio,
+                                                                        Qt::SmoothTransformation));
+        miniatures.push_back(composePreview(layouts[0], mini, loadData(out, std::string("Beeld3/MIN") + name + ".jpg")));
+    }
+    savePng(out.contact / "backgrounds.png", montage(onBackgrounds, 2, 8, 1));
+    savePng(out.contact / "miniatures.png", montage(miniatures, 4, 6, 2));
 }
 
 }  // namespace gen

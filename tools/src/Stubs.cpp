@@ -1,6 +1,5 @@
 #include "Jobs.h"
 namespace gen {
-void writeBackgrounds(const Output&) {}
 void writeIcons(const Output&) {}
 void writeOrnaments(const Output&) {}
 void writeClown(const Output&) {}
