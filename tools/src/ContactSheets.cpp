@@ -83,6 +83,12 @@ void writeContactSheets(const Output& out) {
     }
     savePng(out.contact / "backgrounds.png", montage(onBackgrounds, 2, 8, 1));
     savePng(out.contact / "miniatures.png", montage(miniatures, 4, 6, 2));
+
+    std::vector<QImage> icons;
+    for (const char* name : {"KnopOngedaan.gif", "KnopTekst.gif", "KnopHint.gif", "KnopPauze.gif", "KnopHelp.gif",
+                             "KnopScores.gif", "TijdbalkLeeg.gif", "TijdbalkVol.gif", "Logo.gif"})
+        icons.push_back(loadData(out, std::string("Beeld/") + name));
+    savePng(out.contact / "icons.png", montage(icons, 6, 8, 2));
 }
 
 }  // namespace gen

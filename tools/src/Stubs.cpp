@@ -1,6 +1,5 @@
 #include "Jobs.h"
 namespace gen {
-void writeIcons(const Output&) {}
 void writeOrnaments(const Output&) {}
 void writeClown(const Output&) {}
 void writeSounds(const Output&) {}
