@@ -10,7 +10,9 @@
 #include "game/GameState.h"
 #include "game/ShellState.h"
 #include "platform/Ports.h"
+#include "render/Sprites.h"
 #include "sound/Effects.h"
+#include "store/Ranking.h"
 #include "store/Settings.h"
 
 namespace kw {
@@ -40,12 +42,14 @@ struct Program {
     PlayState play;
     GameState game;
     Settings settings;
+    ScoreState scores;
     SoundState sound;
     MainWindowModel frmKwintel;
     IntroModel frmIntro;
     AboutModel frmGebruik;
     GoodbyeModel frmEinde;
     ShellState shell;
+    Sprites sprites;
 };
 
 }  // namespace kw

@@ -1,0 +1,111 @@
+#include "render/TileDrawing.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "render/BitBlt.h"
+
+namespace kw {
+namespace {
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+char SuitOf(const TileCode& code) { return code.empty() ? '\0' : Upper(code[0]); }
+
+// How many ranks a suit has; 0 for a letter that is no suit.
+int RankCount(char suit) {
+    switch (suit) {
+        case 'R': case 'V': case 'A': return 9;
+        case 'S': case 'W': case 'F': return 4;
+        case 'D': return 3;
+        default: return 0;
+    }
+}
+
+bool KnownTile(char suit, int rank) { return rank >= 1 && rank <= RankCount(suit); }
+
+void EnsureFieldSize(Surface& surface, PlayFieldSize field) {
+    if (surface.width != field.width || surface.height != field.height)
+        surface = Surface(std::max(field.width, 0), std::max(field.height, 0));
+}
+
+// Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
+void DrawBody(Sprites& s, int left, int top, int layer, int bodyHeight, int bodyWidth, int bodyOffset) {
+    const int x = left - bodyOffset;
+    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
+    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0,
+           RasterOp::SrcPaint);
+}
+
+}  // namespace
+
+int CodeRank(const TileCode& code) {
+    if (code.size() < 2 || !std::isdigit(static_cast<unsigned char>(code[1]))) return 0;
+    return code[1] - '0';
+}
+
+FaceCellPos FaceCell(const TileCode& code) {
+    const char suit = SuitOf(code);
+    const int rank = CodeRank(code);
+    if (!KnownTile(suit, rank)) return {0, 0};
+    switch (suit) {
+        case 'R': return {rank - 1, 0};
+        case 'V': return {rank - 1, 1};
+        case 'A': return {rank - 1, 2};
+        case 'S': return {rank - 1, 3};
+        case 'W': return {rank + 3, 3};
+        case 'F': return {rank - 1, 4};
+        default: return {rank + 3, 4};  // D
+    }
+}
+
+int LabelCell(char suit, int rank) {
+    suit = Upper(suit);
+    if (!KnownTile(suit, rank)) return 0;
+    switch (suit) {
+        case 'S': return rank + 8;
+        case 'W': return rank + 12;
+        case 'F': return rank + 16;
+        case 'D': return rank + 20;
+        default: return rank - 1;  // R, V, A
+    }
+}
+
+int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
+
+void ClearFrame(Sprites& s, PlayFieldSize field) {
+    EnsureFieldSize(s.picOpslag, field);
+    BitBlt(s.picOpslag, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
+}
+
+void DrawTile(Sprites& s, bool showLabels, int left, int top, int layer, const TileCode& code,
+              int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int bodyOffset) {
+    const FaceCellPos cell = FaceCell(code);
+    DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
+    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column,
+           faceHeight * cell.row, RasterOp::SrcCopy);
+    if (showLabels) DrawTileLabel(s, left + 2, top + 2, SuitOf(code), CodeRank(code));
+}
+
+void DrawTileBack(Sprites& s, int left, int top, int layer, int faceHeight, int faceWidth,
+                  int bodyHeight, int bodyWidth, int bodyOffset) {
+    DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
+    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
+}
+
+void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank) {
+    const int i = LabelCell(suit, rank);
+    BitBlt(s.picOpslag, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1,
+           RasterOp::SrcAnd);
+}
+
+void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
+}
+
+void PresentFrame(Sprites& s, PlayFieldSize field) {
+    EnsureFieldSize(s.picSpeelveld, field);
+    BitBlt(s.picSpeelveld, 0, 0, field.width, field.height, s.picOpslag, 0, 0, RasterOp::SrcCopy);
+}
+
+}  // namespace kw
