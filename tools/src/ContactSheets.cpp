@@ -89,6 +89,20 @@ void writeContactSheets(const Output& out) {
                              "KnopScores.gif", "TijdbalkLeeg.gif", "TijdbalkVol.gif", "Logo.gif"})
         icons.push_back(loadData(out, std::string("Beeld/") + name));
     savePng(out.contact / "icons.png", montage(icons, 6, 8, 2));
+
+    // the decoration strip as the main window stacks it, for each of the three steps
+    const QImage orn[3] = {loadData(out, "Beeld/ornament1.gif"), loadData(out, "Beeld/ornament2.gif"),
+                           loadData(out, "Beeld/ornament3.gif")};
+    const int order[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
+    std::vector<QImage> steps;
+    for (const auto& step : order) {
+        QImage column(37, 729, QImage::Format_RGB32);
+        QPainter p(&column);
+        for (int box = 0; box < 3; ++box) p.drawImage(0, 240 * box, orn[step[box]]);
+        p.end();
+        steps.push_back(column);
+    }
+    savePng(out.contact / "ornaments.png", montage(steps, 3, 12, 1));
 }
 
 }  // namespace gen
