@@ -42,16 +42,26 @@ bool ClipTransfer(const Surface& dst, const Surface& src, Clip& c) {
     return c.w > 0 && c.h > 0;
 }
 
+// A row in blocks of eight pixels, which the compiler turns into vector code, and the rest
+// one by one. d and s never overlap: a transfer within one surface goes through a copy.
+template <typename Combine>
+void CombineRow(uint32_t* __restrict d, const uint32_t* __restrict s, std::size_t n, Combine combine) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (std::size_t k = 0; k < 8; ++k) d[i + k] = combine(d[i + k], s[i + k]);
+    for (; i < n; ++i) d[i] = combine(d[i], s[i]);
+}
+
 void CopyRow(uint32_t* d, const uint32_t* s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) d[i] = s[i] | kOpaque;
+    CombineRow(d, s, n, [](uint32_t, uint32_t b) { return b | kOpaque; });
 }
 
 void AndRow(uint32_t* d, const uint32_t* s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) d[i] = (d[i] & s[i]) | kOpaque;
+    CombineRow(d, s, n, [](uint32_t a, uint32_t b) { return (a & b) | kOpaque; });
 }
 
 void OrRow(uint32_t* d, const uint32_t* s, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) d[i] = d[i] | s[i] | kOpaque;
+    CombineRow(d, s, n, [](uint32_t a, uint32_t b) { return a | b | kOpaque; });
 }
 
 using RowOp = void (*)(uint32_t*, const uint32_t*, std::size_t);

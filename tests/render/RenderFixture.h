@@ -68,10 +68,9 @@ inline Sprites TestSprites() {
     return s;
 }
 
-// A tile at its anchor: 1 there, 2 on the three other cells it covers.
+// A tile as a layout holds it: 1 at its anchor, its code in the code grid.
 inline void PlaceTile(Board& board, int x, int y, int layer, const TileCode& code) {
-    for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) board.CellGrid.at(x + dx, y + dy, layer) = (dx == 0 && dy == 0) ? 1 : 2;
+    board.CellGrid.at(x, y, layer) = 1;
     board.TileGrid.at(x, y, layer) = code;
 }
 
