@@ -1,0 +1,204 @@
+#include "forms/ScoreWindows.h"
+
+#include "board/Layout.h"
+#include "game/Scores.h"
+#include "render/BoardPainter.h"
+
+namespace kw {
+
+namespace {
+
+bool IsBlankName(const std::string& name) {
+    return name.find_first_not_of(' ') == std::string::npos;
+}
+
+void HideRow(ScoreWindowModel& m, int i) {
+    for (auto* cells : {&m.lblNaamSpeler, &m.lblTijd, &m.lblHints, &m.lblDatum}) {
+        (*cells)[i].visible = false;
+    }
+}
+
+void ShowCells(ScoreWindowModel& m, int i, const std::string& name, int32_t seconds,
+               int16_t hints, const std::string& date) {
+    m.lblNaamSpeler[i].caption = name;
+    m.lblTijd[i].caption = ClockText(seconds);
+    m.lblHints[i].caption = std::to_string(hints);
+    m.lblDatum[i].caption = date;
+    for (auto* cells : {&m.lblNaamSpeler, &m.lblTijd, &m.lblHints, &m.lblDatum}) {
+        (*cells)[i].visible = true;
+    }
+}
+
+void ShowEntry(const Program& p, ScoreWindowModel& m, int i, const ScoreEntry& entry) {
+    if (entry.empty()) {
+        HideRow(m, i);
+        return;
+    }
+    ShowCells(m, i, entry.name, entry.seconds, entry.hints,
+              FormatScoreDate(entry.date, p.settings.DateFormat));
+}
+
+// The row of the new score: an opaque green name cell that shows what is typed.
+void ShowNewScore(Program& p, ScoreWindowModel& m, int i) {
+    ShowCells(m, i, m.txtNaam.text, p.game.ElapsedSeconds, p.play.HintsUsed,
+              FormatScoreDate(p.ports.calendar.Today(), p.settings.DateFormat));
+    m.lblNaamSpeler[i].opaque = true;
+    m.lblNaamSpeler[i].backColor = kScoreBrightGreen;
+    m.lblNaamSpeler[i].foreColor = kScoreBlack;
+}
+
+void ShowEntryTable(Program& p, ScoreWindowModel& m, int rank) {
+    for (int i = 0; i < kScorePlaces; ++i) {
+        if (i < rank) {
+            ShowEntry(p, m, i, m.ScoreRows[i]);
+        } else if (i == rank) {
+            ShowNewScore(p, m, i);
+        } else {
+            ShowEntry(p, m, i, m.ScoreRows[i - 1]);
+        }
+    }
+}
+
+// Entry mode needs the game's table and a place in it; without them the window shows its
+// view mode instead.
+bool LoadEntryMode(Program& p, ScoreWindowModel& m) {
+    const auto section = GameScoreSection(p);
+    const auto rank = NewRankOf(p.game.ElapsedSeconds, p.scores.TopTimes);
+    if (!section || !rank) return false;
+    m.NewRank = static_cast<int16_t>(*rank);
+    FillScoreTable(p, m, *section, TableMode::Entry, *rank);
+    m.lblHuidigeSpeler.visible = true;
+    m.txtNaam.visible = true;
+    return true;
+}
+
+void LoadViewMode(Program& p, ScoreWindowModel& m) {
+    m.lblHuidigeSpeler.visible = false;
+    m.txtNaam.visible = false;
+    FillLayoutList(p, m);
+    if (m.cboOpstelling.items.empty()) {
+        m.mode = TableMode::View;
+        m.section.clear();
+        for (int i = 0; i < kScorePlaces; ++i) HideRow(m, i);
+    } else {
+        SelectLayout(p, m, 0);
+    }
+    m.lblKiesOpstelling.visible = true;
+    m.cboOpstelling.visible = true;
+}
+
+// Keys below the shown rows that still hold an entry: it has moved up into a shown row.
+void ClearMovedEntries(Program& p, const ScoreWindowModel& m, const std::string& section,
+                       KeyValues& values) {
+    for (int r = 0; r < kScorePlaces; ++r) {
+        if (m.lblNaamSpeler[r].visible) continue;
+        const auto stored = ReadScoreValue(p.paths.ScoreFile(), section, PlaceKey(r + 1));
+        if (stored && ParseScoreEntry(*stored)) values.emplace_back(PlaceKey(r + 1), "");
+    }
+}
+
+}  // namespace
+
+void LoadResultWindow(Program& p, ResultWindowModel& m) {
+    m.qualifies = Qualifies(p.game.ElapsedSeconds, p.scores.TopTimes);
+    m.lblScore[2].caption = m.qualifies ? kQualifiesText : kNotQualifiesText;
+    m.lblTijd.caption = ClockText(p.game.ElapsedSeconds);
+    m.closed = false;
+}
+
+void ResultSluitenClick(Program& p, ResultWindowModel& m) {
+    m.closed = true;
+    if (!m.qualifies) {
+        p.scores.ScoreEntryMode = 0;
+        return;
+    }
+    p.scores.ScoreEntryMode = -1;
+    p.ports.dialogs.ShowModal(ModalWindow::frmScores);
+}
+
+void LoadScoreWindow(Program& p, ScoreWindowModel& m) {
+    m.closed = false;
+    if (p.scores.ScoreEntryMode == -1 && LoadEntryMode(p, m)) return;
+    p.scores.ScoreEntryMode = 0;
+    LoadViewMode(p, m);
+}
+
+void FillLayoutList(Program& p, ScoreWindowModel& m) {
+    m.cboOpstelling.items.clear();
+    m.cboOpstelling.listIndex = -1;
+    const auto dir = p.paths.Layouts();
+    for (const std::string& file : p.ports.directory.List(dir, "*.*")) {
+        if (auto name = ReadLayoutName(dir / file)) m.cboOpstelling.items.push_back(std::move(*name));
+    }
+}
+
+void FillScoreTable(Program& p, ScoreWindowModel& m, const std::string& section, TableMode mode,
+                    int rank) {
+    m.section = section;
+    m.mode = mode;
+    if (mode == TableMode::View) ReportScoreWrite(p, EnsureScoreSection(p.paths.ScoreFile(), section));
+    const ScoreRowList places = PlacesOfSection(ReadScoreSection(p.paths.ScoreFile(), section));
+    // Entry mode inserts the new score among the places in ranking order, which is file
+    // order for every table this program wrote; a hand-edited one may have gaps.
+    m.ScoreRows = mode == TableMode::Entry ? RankedPlaces(places) : places;
+    if (mode == TableMode::Entry) {
+        ShowEntryTable(p, m, rank);
+        return;
+    }
+    for (int i = 0; i < kScorePlaces; ++i) ShowEntry(p, m, i, m.ScoreRows[i]);
+}
+
+void SelectLayout(Program& p, ScoreWindowModel& m, int index) {
+    if (index < 0 || index >= static_cast<int>(m.cboOpstelling.items.size())) return;
+    m.cboOpstelling.listIndex = index;
+    FillScoreTable(p, m, m.cboOpstelling.items[index], TableMode::View, 0);
+}
+
+bool NameBoxAccepts(const std::string& text) {
+    return static_cast<int>(text.size()) <= kNameLength && IsStorableName(text);
+}
+
+bool ChangeName(ScoreWindowModel& m, const std::string& text) {
+    if (!NameBoxAccepts(text)) return false;
+    m.txtNaam.text = text;
+    if (m.mode == TableMode::Entry) m.lblNaamSpeler[m.NewRank].caption = text;
+    return true;
+}
+
+void ScoreSluitenClick(Program& p, ScoreWindowModel& m) {
+    if (m.mode == TableMode::Entry) {
+        if (IsBlankName(m.txtNaam.text)) {
+            p.ports.dialogs.Message(kNoNameText, kNoNameTitle, MessageIcon::Warning);
+            return;
+        }
+        p.scores.ScoreEntryMode = 0;
+        SaveScoreTable(p, m);
+    }
+    m.closed = true;
+}
+
+void ScoreWissenClick(Program& p, ScoreWindowModel& m) {
+    const MessageAnswer answer = p.ports.dialogs.Message(kClearQuestion, kClearTitle,
+                                                         MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+    if (m.mode == TableMode::Entry) p.scores.ScoreEntryMode = 0;
+    if (!m.section.empty()) ReportScoreWrite(p, ClearScores(p.paths.ScoreFile(), m.section));
+    m.closed = true;
+}
+
+void SaveScoreTable(Program& p, const ScoreWindowModel& m) {
+    const auto section = GameScoreSection(p);
+    if (!section) return;
+    KeyValues values;
+    for (int r = 0; r < kScorePlaces; ++r) {
+        if (!m.lblNaamSpeler[r].visible) continue;
+        const auto seconds = SecondsOfTimeText(m.lblTijd[r].caption);
+        if (!seconds) continue;
+        values.emplace_back(PlaceKey(r + 1), ScoreValue(m.lblNaamSpeler[r].caption, *seconds,
+                                                        m.lblHints[r].caption, m.lblDatum[r].caption));
+    }
+    ClearMovedEntries(p, m, *section, values);
+    ReportScoreWrite(p, WriteScoreValues(p.paths.ScoreFile(), *section, values));
+}
+
+}  // namespace kw

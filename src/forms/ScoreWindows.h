@@ -1,0 +1,151 @@
+// The models of the two score windows and their handlers: the result window frmScores2
+// that tells a won game's verdict, and the score window frmScores that shows one table
+// (view mode) or takes the name of a new score (entry mode). The Qt windows show what
+// these records hold and call the handlers; the handlers decide everything.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "game/Program.h"
+#include "store/Ranking.h"
+
+namespace kw {
+
+inline constexpr uint32_t kScoreGrey = 0xE0E0E0;
+inline constexpr uint32_t kScoreBlue = 0x0000C0;
+inline constexpr uint32_t kScoreBrightBlue = 0x0000FF;
+inline constexpr uint32_t kScoreNavy = 0x000080;
+inline constexpr uint32_t kScoreDarkRed = 0xC00000;
+inline constexpr uint32_t kScoreDarkTeal = 0x004040;
+inline constexpr uint32_t kScoreGreen = 0x008000;
+inline constexpr uint32_t kScoreDarkCyan = 0x008080;
+inline constexpr uint32_t kScorePurple = 0x800080;
+inline constexpr uint32_t kScoreLightYellow = 0xFFFFC0;
+inline constexpr uint32_t kScoreLightBlue = 0xC0C0FF;
+inline constexpr uint32_t kScoreBrightGreen = 0x00FF00;
+inline constexpr uint32_t kScoreBlack = 0x000000;
+
+inline constexpr int kNameLength = 10;
+
+inline constexpr const char* kQualifiesText =
+    "Je wordt dus aan de lijst met hoogste scores toegevoegd !";
+inline constexpr const char* kNotQualifiesText =
+    "Je score hoort helaas niet bij de 10 hoogste scores !";
+inline constexpr const char* kNoNameText = "Vul a.u.b. een naam in !";
+inline constexpr const char* kNoNameTitle = "EVEN OPLETTEN.";
+inline constexpr const char* kClearQuestion =
+    "Ben je zeker dat je\r\nalle scores van deze opstelling wil wissen ?";
+inline constexpr const char* kClearTitle = "EVEN OPLETTEN !";
+
+// ---- frmScores2, the result window ------------------------------------------------------
+
+struct ResultWindowModel {
+    std::string caption = "  KWINTEL  :  SCORES";
+    std::array<Label, 4> lblScore{{{"Proficiat !", true, kScoreBlue},
+                                   {"Je haalde een goede score !", true, kScoreBlue},
+                                   {"", true, kScoreDarkRed},
+                                   {"Je tijd is ....", true, kScoreDarkTeal}}};
+    Label lblTijd{"", true, kScoreBrightBlue};
+    Button cmdSluiten{"Sluiten", ""};
+    bool qualifies = false;
+    bool closed = false;  // the window is to close (also while the score window opens)
+};
+
+// Opening: the verdict and the game's time.
+void LoadResultWindow(Program& p, ResultWindowModel& m);
+
+// "Sluiten": a qualifying score goes on to the score window in entry mode, the result
+// window closing first; any other closes the result window.
+void ResultSluitenClick(Program& p, ResultWindowModel& m);
+
+// ---- frmScores, the score window -----------------------------------------------------------
+
+// A cell of the table; the new score's name cell is opaque.
+struct ScoreCell {
+    std::string caption;
+    bool visible = false;
+    uint32_t foreColor = kScoreBlack;
+    bool opaque = false;
+    uint32_t backColor = kScoreGrey;
+};
+
+struct ComboBox {
+    std::vector<std::string> items;
+    int listIndex = -1;
+    bool visible = false;
+};
+
+struct TextBox {
+    std::string text;
+    bool visible = true;
+    int maxLength = kNameLength;
+};
+
+enum class TableMode { View, Entry };
+
+struct ScoreWindowModel {
+    Label lblKiesOpstelling{"Kies de opstelling :", false, kScoreNavy};
+    ComboBox cboOpstelling;
+    Label lblHuidigeSpeler{"Speler (naam invullen)", true, kScoreNavy};
+    TextBox txtNaam;
+    Label Label1{"Speler", true, kScoreNavy};
+    Label Label2{"Tijd", true, kScoreNavy};
+    Label Label3{"Tips", true, kScoreNavy};
+    Label Label4{"Datum", true, kScoreNavy};
+    std::array<Label, kScorePlaces> lblRang = [] {
+        std::array<Label, kScorePlaces> rank;
+        for (int i = 0; i < kScorePlaces; ++i) rank[i] = {std::to_string(i + 1), true, kScoreDarkRed};
+        return rank;
+    }();
+    std::array<ScoreCell, kScorePlaces> lblNaamSpeler = Cells("iemand", kScoreNavy);
+    std::array<ScoreCell, kScorePlaces> lblTijd = Cells("00:00:00", kScoreGreen);
+    std::array<ScoreCell, kScorePlaces> lblHints = Cells("0", kScoreDarkCyan);
+    std::array<ScoreCell, kScorePlaces> lblDatum = Cells("09/05/2006", kScorePurple);
+    Button cmdWissen{" Wissen scores", ""};
+    Button cmdSluiten{"Sluiten", ""};
+
+    ScoreRowList ScoreRows{};
+    int16_t NewRank = 0;
+    TableMode mode = TableMode::View;
+    std::string section;  // the table shown
+    bool closed = false;
+
+    static std::array<ScoreCell, kScorePlaces> Cells(const char* design, uint32_t colour) {
+        std::array<ScoreCell, kScorePlaces> cells;
+        for (ScoreCell& c : cells) c = {design, false, colour};
+        return cells;
+    }
+};
+
+// Opening, in the mode that scores.ScoreEntryMode says.
+void LoadScoreWindow(Program& p, ScoreWindowModel& m);
+
+// The layout names of the layout files, in the order of the file names.
+void FillLayoutList(Program& p, ScoreWindowModel& m);
+
+// Reads a section into ScoreRows and shows it; in entry mode the new score stands in row
+// `rank`.
+void FillScoreTable(Program& p, ScoreWindowModel& m, const std::string& section, TableMode mode,
+                    int rank);
+
+// A click in cboOpstelling on item `index`.
+void SelectLayout(Program& p, ScoreWindowModel& m, int index);
+
+// The text of txtNaam changed; false, and nothing changed, for a text the box refuses.
+bool ChangeName(ScoreWindowModel& m, const std::string& text);
+
+// Whether the name box takes a text (Windows-1252 bytes): at most ten characters and
+// nothing that the stored form cannot hold.
+bool NameBoxAccepts(const std::string& text);
+
+void ScoreSluitenClick(Program& p, ScoreWindowModel& m);
+void ScoreWissenClick(Program& p, ScoreWindowModel& m);
+
+// Writes the shown rows of the table to the game's section.
+void SaveScoreTable(Program& p, const ScoreWindowModel& m);
+
+}  // namespace kw

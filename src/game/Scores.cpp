@@ -1,0 +1,58 @@
+#include "game/Scores.h"
+
+#include "platform/Text1252.h"
+#include "store/Ranking.h"
+
+namespace kw {
+
+namespace {
+
+std::string PathText(const std::filesystem::path& path) {
+    return Cp1252FromUtf8(path.string());
+}
+
+}  // namespace
+
+std::optional<std::string> GameScoreSection(const Program& p) {
+    return ScoreSectionOf(p.game.GameMode, p.game.MemoryDifficulty, p.settings.LayoutName);
+}
+
+void ReportScoreWrite(Program& p, ScoreWrite result) {
+    std::string text;
+    switch (result) {
+        case ScoreWrite::Done:
+            return;
+        case ScoreWrite::NoDirectory:
+            text = "De map \"" + PathText(p.paths.Data()) + "\" bestaat niet.";
+            break;
+        case ScoreWrite::Failed:
+            text = "Het scorebestand \"" + PathText(p.paths.ScoreFile()) +
+                   "\" kan niet geschreven worden.";
+            break;
+    }
+    text += "\r\nDe scores worden niet bewaard; het spel gaat gewoon verder.";
+    p.ports.dialogs.Message(text, kScoreWarningTitle, MessageIcon::Warning);
+}
+
+void PrepareGameScoreSection(Program& p) {
+    const auto section = GameScoreSection(p);
+    if (!section) return;
+    ReportScoreWrite(p, EnsureScoreSection(p.paths.ScoreFile(), *section));
+}
+
+void LoadTopTimes(Program& p, const std::string& section) {
+    const std::string name = section.empty() ? p.settings.LayoutName : section;
+    p.scores.TopTimes = TopTimesOf(PlacesOfSection(ReadScoreSection(p.paths.ScoreFile(), name)));
+}
+
+void EnterGameScore(Program& p, const std::string& tableName) {
+    LoadTopTimes(p, tableName);
+    p.ports.dialogs.ShowModal(ModalWindow::frmScores2);
+}
+
+void ShowScoreWindow(Program& p) {
+    p.scores.ScoreEntryMode = 0;
+    p.ports.dialogs.ShowModal(ModalWindow::frmScores);
+}
+
+}  // namespace kw
