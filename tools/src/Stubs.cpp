@@ -1,5 +1,4 @@
 #include "Jobs.h"
 namespace gen {
-void writeTunes(const Output&) {}
 void writeHelp(const Output&) {}
 }
