@@ -84,8 +84,14 @@ void ChooseBackground(Program& p, int index);
 void ChooseTileSet(Program& p, int index);
 void ChooseSelectionColour(Program& p, int index);
 void ToggleTileLabels(Program& p);
+// The background `name` into picWissen and picSpeelveld; plain dark green without its file.
+void ShowBackground(Program& p, const std::string& name);
+// Settings.TileSet into picSetBlokjes; without its file "Klassiek", and else blank faces.
+void ShowTileSet(Program& p);
 
 // Writes the settings file; a failure is reported once per run and the game goes on.
 void SaveSettings(Program& p);
+// The warning that the settings could not be written, at most once per run.
+void ReportSettingsNotSaved(Program& p);
 
 }  // namespace kw

@@ -1,0 +1,80 @@
+#include "forms/MainWindow.h"
+
+#include <utility>
+
+namespace kw {
+
+namespace {
+
+MenuNode Node(const char* name, MenuItem& item, MenuCommand command = MenuCommand::None,
+              std::vector<MenuNode> children = {}) {
+    return MenuNode{name, -1, &item, command, std::move(children)};
+}
+
+template <typename List>
+std::vector<MenuNode> Elements(const char* name, List& list, MenuCommand command) {
+    std::vector<MenuNode> nodes;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        nodes.push_back(MenuNode{name, static_cast<int>(i), &list[i], command, {}});
+    }
+    return nodes;
+}
+
+MenuNode NewGameMenu(MainWindowModel& m) {
+    return Node("mnuNieuw", m.mnuNieuw, MenuCommand::None,
+                {Node("mnuNieuwSpel", m.mnuNieuwSpel, MenuCommand::NieuwSpel),
+                 Node("mnuNieuwSpel2", m.mnuNieuwSpel2, MenuCommand::None,
+                      Elements("mnuTijdslimiet", m.mnuTijdslimiet, MenuCommand::Tijdslimiet)),
+                 Node("lijn1", m.lijn1),
+                 Node("mnuNieuw3", m.mnuNieuw3, MenuCommand::None,
+                      Elements("mnuMemory", m.mnuMemory, MenuCommand::Memory))});
+}
+
+MenuNode ChoicesMenu(MainWindowModel& m) {
+    std::vector<MenuNode> layout = Elements("mnuOpstelling", m.mnuOpstelling, MenuCommand::Opstelling);
+    return Node("mnuInstellingen", m.mnuInstellingen, MenuCommand::None,
+                {Node("mnuKiesAchtergrond", m.mnuKiesAchtergrond, MenuCommand::None,
+                      Elements("mnuAchtergrond", m.mnuAchtergrond, MenuCommand::Achtergrond)),
+                 layout.front(),
+                 Node("mnuSetBlokjes", m.mnuSetBlokjes, MenuCommand::None,
+                      Elements("mnuBlokjes", m.mnuBlokjes, MenuCommand::Blokjes)),
+                 Node("mnuKeuzeMuziek", m.mnuKeuzeMuziek, MenuCommand::None,
+                      Elements("mnuMuziek2", m.mnuMuziek2, MenuCommand::Muziek2)),
+                 Node("mnuSelectieBlokje", m.mnuSelectieBlokje, MenuCommand::None,
+                      Elements("mnuSelectie", m.mnuSelectie, MenuCommand::Selectie))});
+}
+
+MenuNode SwitchesMenu(MainWindowModel& m) {
+    std::vector<MenuNode> children{Node("mnuMuziek3", m.mnuMuziek3, MenuCommand::Muziek3)};
+    for (MenuNode& n : Elements("mnuMuziek", m.mnuMuziek, MenuCommand::Muziek)) children.push_back(n);
+    return Node("mnuKeuzeMuziek2", m.mnuKeuzeMuziek2, MenuCommand::None, std::move(children));
+}
+
+}  // namespace
+
+MenuNode MenuTree(MainWindowModel& m) {
+    return Node("mnuMenu", m.mnuMenu, MenuCommand::None,
+                {NewGameMenu(m), Node("lijn3", m.lijn3), ChoicesMenu(m), SwitchesMenu(m),
+                 Node("lijn8", m.lijn8), Node("mnuOngedaan", m.mnuOngedaan, MenuCommand::Ongedaan),
+                 Node("mnuHint", m.mnuHint, MenuCommand::Hint),
+                 Node("mnuTekstTonen", m.mnuTekstTonen, MenuCommand::TekstTonen),
+                 Node("mnuPauze", m.mnuPauze, MenuCommand::Pauze),
+                 Node("mnuScores", m.mnuScores, MenuCommand::Scores),
+                 Node("mnuHelp", m.mnuHelp, MenuCommand::Help), Node("lijn6", m.lijn6),
+                 Node("mnuGebruik", m.mnuGebruik, MenuCommand::Gebruik), Node("lijn9", m.lijn9),
+                 Node("mnuStoppen", m.mnuStoppen, MenuCommand::Stoppen)});
+}
+
+MenuCommand CommandOfButton(const std::string& buttonName) {
+    static const std::pair<const char*, MenuCommand> kButtons[] = {
+        {"cmdOngedaan", MenuCommand::Ongedaan}, {"cmdTekstTonen", MenuCommand::TekstTonen},
+        {"cmdHint", MenuCommand::Hint},         {"cmdPauze", MenuCommand::Pauze},
+        {"cmdHelp", MenuCommand::Help},         {"cmdScores", MenuCommand::Scores},
+    };
+    for (const auto& [name, command] : kButtons) {
+        if (buttonName == name) return command;
+    }
+    return MenuCommand::None;
+}
+
+}  // namespace kw

@@ -1,0 +1,241 @@
+// The normal game: its start, the deal with the per-game reset, the play loop, the clock, the
+// start prompt, the mouse on the play field, undo and hint.
+#include <string>
+
+#include "board/Deal.h"
+#include "board/Hint.h"
+#include "board/Layout.h"
+#include "board/Moves.h"
+#include "game/MainWindowEvents.h"
+#include "game/Scores.h"
+#include "render/BoardPainter.h"
+#include "render/ClickTargets.h"
+#include "sound/Effects.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kPlayLoopInterval = 50;
+constexpr int16_t kTimeBarHintStep = 20;
+
+constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
+constexpr const char* kNoMovesTitle = "SPEL UIT !";
+constexpr const char* kNoHintText = "Er is geen tip mogelijk.";
+constexpr const char* kNoHintTitle = "TIP (HINT)";
+constexpr const char* kMemoryEasyTable = "Memory Gemakkelijk";
+constexpr const char* kMemoryHardTable = "Memory Moeilijk";
+
+void StartPlayLoop(MainWindowModel& m) {
+    m.tmrSpelen.interval = kPlayLoopInterval;
+    m.tmrSpelen.enabled = true;
+}
+
+void EnableButton(Button& b) {
+    b.enabled = true;
+    b.visible = true;
+}
+
+void ResetNewGame(Program& p) {
+    GameState& g = p.game;
+    PlayState& play = p.play;
+    g.MemoryTurn.First.Turned = kFalse;
+    g.MemoryTurn.Second.Turned = kFalse;
+    play.Selection.active = kFalse;
+    play.HintPair.shown = kFalse;
+    g.ElapsedSeconds = 0;
+    play.HintsUsed = 0;
+    g.ChancesLeft = g.GameChances;
+    g.TimeBarPercent = 0;
+    ShowStatusLabels(p, true);
+    PrepareGameScoreSection(p);
+    play.UndoStack.assign(1, UndoRecord{});
+    g.NoMovesShown = kFalse;
+}
+
+void NormalGameTick(Program& p) {
+    StatusTexts texts;
+    PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds, p.game.MovesAvailable, texts);
+    MainWindowModel& m = p.frmKwintel;
+    m.lblAantalBlokjes.caption = texts.tiles;
+    m.lblAantalZetten.caption = texts.moves;
+    m.lblTijd.caption = texts.time;
+    if (p.game.MovesAvailable == 0 && p.board.TilesLeft > 0 && p.game.NoMovesShown == kFalse) {
+        p.game.NoMovesShown = kTrue;  // before the box: a tick while it is open stays silent
+        p.ports.dialogs.Message(kNoMovesText, kNoMovesTitle, MessageIcon::Warning);
+        if (p.game.GameMode != kModeNormal) return;
+    }
+    if (p.board.TilesLeft == 0) EndOfGame(p, "");
+}
+
+void MemoryGameTick(Program& p) {
+    StatusTexts texts;
+    PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings, p.game.ElapsedSeconds, texts);
+    p.frmKwintel.lblAantalBlokjes.caption = texts.tiles;
+    p.frmKwintel.lblTijd.caption = texts.time;
+    if (p.board.TilesLeft == 0) {
+        EndOfGame(p, p.game.MemoryDifficulty == 0 ? kMemoryEasyTable : kMemoryHardTable);
+    }
+}
+
+// Hover from the tag of a click target; false when it names no tile.
+bool HoverFromTarget(Program& p, int hit) {
+    if (hit <= 0) return false;
+    Hover& h = p.play.Hover;
+    if (!ParseTag(p.play.imgBlokje[static_cast<std::size_t>(hit)].tag, h.x, h.y, h.layer)) return false;
+    h.valid = kTrue;
+    return true;
+}
+
+void PlayClickEffect(Program& p, ClickOutcome outcome) {
+    const char* effect = kEffectRefused;
+    if (outcome == ClickOutcome::Selected || outcome == ClickOutcome::Deselected) effect = kEffectSelect;
+    if (outcome == ClickOutcome::Removed) effect = kEffectRemoved;
+    PlayEffect(p.sound, p.settings, p.ports.audio, p.paths.Effects(), effect);
+}
+
+}  // namespace
+
+void NormalStart(Program& p) {
+    CancelResumes(p);
+    p.game.GameChances = 0;
+    EnableGameControls(p);
+    EndPause(p);
+    p.game.TimeLimitCode = kNoTimeLimit;
+    p.game.GameMode = kModeNormal;
+    // The old game must not be painted or clocked while the new board is being loaded.
+    StopGameTimers(p);
+    std::string error;
+    if (!LoadLayout(p.board, p.paths.Layouts(), p.settings.LayoutFile, error)) {
+        p.ports.dialogs.Message(error, kLayoutErrorTitle, MessageIcon::Critical);
+        AbandonGame(p);
+        return;
+    }
+    if (!DealBoard(p)) {
+        AbandonGame(p);
+        return;
+    }
+    MainWindowModel& m = p.frmKwintel;
+    m.picTijdbalk.visible = false;
+    m.lblKansen.visible = false;
+    m.lblKansen2.visible = false;
+    StartPlay(p);
+}
+
+void StartPlay(Program& p) {
+    CreateClickTargets(p.board.CellGrid, p.play.imgBlokje);
+    p.play.Hover.valid = kFalse;  // the old targets are gone; the next mouse move finds the new
+    p.game.GameMode = kModeNormal;
+    StopGameTimers(p);
+    p.frmKwintel.tmrTijd.enabled = true;
+    StartPlayLoop(p.frmKwintel);
+}
+
+void EnableGameControls(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    m.tmrNieuwSpel.enabled = false;
+    m.Line1.visible = true;
+    m.Line2.visible = true;
+    m.lblStart.visible = false;
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint, &m.mnuTekstTonen,
+                           &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
+        item->enabled = true;
+    }
+    for (Button* b : {&m.cmdOngedaan, &m.cmdHint, &m.cmdTekstTonen, &m.cmdPauze, &m.cmdHelp, &m.cmdScores}) {
+        EnableButton(*b);
+    }
+}
+
+void StopGameTimers(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    m.tmrSpelen.enabled = false;
+    m.tmrTijd.enabled = false;
+    m.tmrTijdSpel.enabled = false;
+}
+
+void ShowStatusLabels(Program& p, bool visible) {
+    MainWindowModel& m = p.frmKwintel;
+    m.lblAantalBlokjes.visible = true;
+    m.lblAantalBlokjes2.visible = true;
+    for (Label* l : {&m.lblAantalZetten, &m.lblAantalZetten2, &m.lblTijd, &m.lblTijd2}) l->visible = visible;
+}
+
+void EndPause(Program& p) {
+    p.game.Paused = kFalse;
+    p.frmKwintel.lblPauze.visible = false;
+    p.frmKwintel.tmrPauze.enabled = false;
+    p.frmKwintel.mnuPauze.checked = false;
+}
+
+bool DealBoard(Program& p) {
+    if (!DealTiles(p.board, p.ports.random, p.ports.dialogs)) return false;
+    ResetNewGame(p);
+    return true;
+}
+
+void AbandonGame(Program& p) {
+    StopGameTimers(p);
+    CancelResumes(p);
+    p.play.imgBlokje.resize(1);
+    p.play.Hover.valid = kFalse;
+    p.play.Selection.active = kFalse;
+    p.play.HintPair.shown = kFalse;
+    p.play.FreeTiles.Reset();
+    p.sprites.picSpeelveld = p.sprites.picWissen;
+}
+
+void CancelResumes(Program& p) {
+    p.shell.afterHelp = ResumeTimers{};
+    p.shell.afterAbout = ResumeTimers{};
+}
+
+void EndOfGame(Program& p, const std::string& tableName) {
+    StopGameTimers(p);
+    CancelResumes(p);
+    EnterGameScore(p, tableName);
+}
+
+void PlayLoopTick(Program& p) {
+    switch (p.game.GameMode) {
+        case kModeNormal: NormalGameTick(p); break;
+        case kModeMemory: MemoryGameTick(p); break;
+        default: break;
+    }
+}
+
+void ClockTick(Program& p) { ++p.game.ElapsedSeconds; }
+
+void StartPromptBlink(Program& p) {
+    Label& l = p.frmKwintel.lblStart;
+    l.foreColor = l.foreColor == kColourRed ? kColourDarkBlue : kColourRed;
+}
+
+void PlayFieldMouseMove(Program& p, int x, int y) {
+    if (HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y))) return;
+    if (p.game.GameMode == kModeNormal) p.play.Hover.valid = kFalse;
+}
+
+void PlayFieldClick(Program& p, int x, int y) {
+    const int hit = HitTest(p.play.imgBlokje, x, y);
+    if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing
+    if (p.game.GameMode != kModeNormal) return;  // the memory game's turn comes with that game
+    const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
+    PlayClickEffect(p, outcome);
+    if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;
+    PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
+}
+
+void UndoCommand(Program& p) {
+    if (p.game.GameMode != kModeNormal) return;
+    if (p.play.UndoStack.size() < 2 || !p.frmKwintel.tmrSpelen.enabled) return;
+    if (UndoLastMove(p.board, p.play)) p.game.NoMovesShown = kFalse;
+}
+
+void HintCommand(Program& p) {
+    if (p.game.GameMode != kModeNormal) return;
+    const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
+    if (p.game.TimeLimitCode == 0) p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+    if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);
+}
+
+}  // namespace kw

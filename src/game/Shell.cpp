@@ -1,0 +1,212 @@
+// The program's frame: the splash, the main window's load, the menu and timer dispatch,
+// help, the about window, the stop and the goodbye, and the settings save of the game.
+#include <exception>
+#include <string>
+
+#include "game/MainWindowEvents.h"
+#include "game/Scores.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kPlayLoopInterval = 50;
+
+constexpr const char* kRequirementsTitle = "SYSTEEMVEREISTEN KWINTEL";
+constexpr const char* kRequirementsText =
+    "Dit spel wordt best gespeeld op een Pentium III (en hoger).\r\n"
+    "Een videokaart met (Direct)3D-versnelling en 12MB RAM\r\n"
+    "en een resolutie van (minimaal) 1024x768 worden aangeraden.";
+
+constexpr const char* kSaveFailedText =
+    "De instellingen konden niet bewaard worden in het bestand Parameters.prm.\r\n"
+    "Het spel gaat gewoon verder; de gekozen instellingen gelden tot het spel gestopt wordt.";
+constexpr const char* kSaveFailedTitle = "EVEN OPLETTEN.";
+
+constexpr const char* kDateFormat = "DD/MM/YYYY";
+
+ResumeTimers RunningGameTimers(const MainWindowModel& m) {
+    return ResumeTimers{m.tmrSpelen.enabled, m.tmrTijd.enabled, m.tmrTijdSpel.enabled};
+}
+
+// Adds the timers running now to those a pending resume restarts already.
+void Remember(ResumeTimers& pending, const ResumeTimers& running) {
+    pending.tmrSpelen = pending.tmrSpelen || running.tmrSpelen;
+    pending.tmrTijd = pending.tmrTijd || running.tmrTijd;
+    pending.tmrTijdSpel = pending.tmrTijdSpel || running.tmrTijdSpel;
+}
+
+// Restarts what was stopped, unless the game has been paused or the program stops meanwhile.
+void Resume(Program& p, ResumeTimers& pending) {
+    const ResumeTimers timers = pending;
+    pending = ResumeTimers{};
+    if (p.game.Paused != kFalse || p.game.GameMode == kModeStopping) return;
+    MainWindowModel& m = p.frmKwintel;
+    if (timers.tmrTijd) m.tmrTijd.enabled = true;
+    if (timers.tmrSpelen) {
+        m.tmrSpelen.interval = kPlayLoopInterval;
+        m.tmrSpelen.enabled = true;
+    }
+    if (timers.tmrTijdSpel) m.tmrTijdSpel.enabled = true;
+}
+
+void StopAllMainTimers(MainWindowModel& m) {
+    for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel, &m.tmrMidi,
+                     &m.tmrOrnament}) {
+        t->enabled = false;
+    }
+}
+
+void GoodbyeLoad(Program& p) {
+    GoodbyeModel& e = p.frmEinde;
+    e.visible = true;
+    const auto picture = p.ports.pictures.Load(p.paths.Sheets() / "clown.gif");
+    e.imgKind = picture ? *picture : Surface{};
+    e.Timer1.enabled = true;
+}
+
+}  // namespace
+
+void IntroTimer(Program& p) {
+    IntroModel& intro = p.frmIntro;
+    if (intro.messageShown) return;
+    intro.messageShown = true;  // before the box: the timer may fire again while it is open
+    intro.Timer1.enabled = false;
+    p.ports.dialogs.Message(kRequirementsText, kRequirementsTitle, MessageIcon::Information);
+    intro.visible = false;
+    p.frmKwintel.visible = true;
+    FormLoad(p);
+}
+
+void FormLoad(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    m.left = 0;
+    m.top = 0;
+    m.Line1.visible = false;
+    m.Line2.visible = false;
+    m.OrnamentStep = 0;
+    PrepareMainWindow(p);
+    InitBoard(p.board, PlayFieldSize{kFieldWidth, kFieldHeight});
+    p.settings.DateFormat = kDateFormat;
+    p.settings.SpareFlag = 0;
+    SaveSettings(p);
+    m.tmrNieuwSpel.enabled = true;
+}
+
+void Stoppen(Program& p) {
+    p.game.GameMode = kModeStopping;
+    StopGameTimers(p);
+    p.frmKwintel.tmrMidi.enabled = false;
+    CancelResumes(p);
+    SaveSettings(p);
+    StopAllMainTimers(p.frmKwintel);
+    p.frmKwintel.visible = false;
+    p.frmGebruik.visible = false;
+    GoodbyeLoad(p);
+}
+
+void MainWindowClosing(Program& p) {
+    if (p.game.GameMode == kModeStopping) return;
+    Stoppen(p);
+}
+
+void GoodbyeTimer(Program& p) {
+    p.frmEinde.Timer1.enabled = false;
+    p.frmEinde.visible = false;
+    p.frmEinde.endProgram = true;
+}
+
+void TimerTick(Program& p, MainTimer timer) {
+    MainWindowModel& m = p.frmKwintel;
+    switch (timer) {
+        case MainTimer::tmrSpelen:
+            if (m.tmrSpelen.enabled) PlayLoopTick(p);
+            break;
+        case MainTimer::tmrTijd:
+            if (m.tmrTijd.enabled) ClockTick(p);
+            break;
+        case MainTimer::tmrNieuwSpel:
+            if (m.tmrNieuwSpel.enabled) StartPromptBlink(p);
+            break;
+        case MainTimer::tmrPauze:      // the pause blink, the time bar, the music poll and the
+        case MainTimer::tmrTijdSpel:   // decorations come with their own games and windows
+        case MainTimer::tmrMidi:
+        case MainTimer::tmrOrnament:
+            break;
+    }
+}
+
+void MenuClick(Program& p, MenuCommand command, int index) {
+    switch (command) {
+        case MenuCommand::NieuwSpel: NormalStart(p); break;
+        case MenuCommand::Achtergrond: ChooseBackground(p, index); break;
+        case MenuCommand::Blokjes: ChooseTileSet(p, index); break;
+        case MenuCommand::Selectie: ChooseSelectionColour(p, index); break;
+        case MenuCommand::Ongedaan: UndoCommand(p); break;
+        case MenuCommand::Hint: HintCommand(p); break;
+        case MenuCommand::TekstTonen: ToggleTileLabels(p); break;
+        case MenuCommand::Scores: ShowScoreWindow(p); break;
+        case MenuCommand::Help: OpenHelp(p); break;
+        case MenuCommand::Gebruik: OpenAbout(p); break;
+        case MenuCommand::Stoppen: Stoppen(p); break;
+        // The timed and memory games, the layout chooser, the music and the pause are built
+        // with their own games and windows; until then their entries do nothing.
+        case MenuCommand::Tijdslimiet:
+        case MenuCommand::Memory:
+        case MenuCommand::Opstelling:
+        case MenuCommand::Muziek2:
+        case MenuCommand::Muziek3:
+        case MenuCommand::Muziek:
+        case MenuCommand::Pauze:
+        case MenuCommand::None:
+            break;
+    }
+}
+
+void OpenHelp(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    if (!m.cmdVerder.visible) p.shell.afterHelp = ResumeTimers{};
+    Remember(p.shell.afterHelp, RunningGameTimers(m));
+    StopGameTimers(p);
+    m.cmdVerder.enabled = true;
+    m.cmdVerder.visible = true;
+    p.ports.help.Show(p.paths.Data() / "Kwintel.html");  // a failure leaves "Ga verder" shown
+}
+
+void cmdVerderClick(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    m.cmdVerder.enabled = false;
+    m.cmdVerder.visible = false;
+    Resume(p, p.shell.afterHelp);
+}
+
+void OpenAbout(Program& p) {
+    p.shell.afterAbout = RunningGameTimers(p.frmKwintel);
+    StopGameTimers(p);
+    p.frmGebruik.visible = true;
+    p.frmKwintel.visible = false;
+}
+
+void AboutClose(Program& p) {
+    p.frmKwintel.visible = true;
+    Resume(p, p.shell.afterAbout);
+    p.frmGebruik.visible = false;
+}
+
+void SaveSettings(Program& p) {
+    bool written = false;
+    try {
+        written = WriteSettingsFile(p.settings, p.paths.SettingsFile());
+    } catch (const std::exception&) {
+        written = false;  // e.g. a directory where the file belongs: the stream reports by throwing
+    }
+    if (!written) ReportSettingsNotSaved(p);
+}
+
+void ReportSettingsNotSaved(Program& p) {
+    if (p.shell.settingsSaveFailureReported) return;
+    p.shell.settingsSaveFailureReported = true;
+    p.ports.dialogs.Message(kSaveFailedText, kSaveFailedTitle, MessageIcon::Warning);
+}
+
+}  // namespace kw

@@ -1,0 +1,138 @@
+// The appearance choices: background, tile set, selection colour and labels, each on disk
+// before its handler returns.
+#include <gtest/gtest.h>
+
+#include "game/GameFixture.h"
+
+namespace kw::test {
+namespace {
+
+class Appearance : public GameTest {
+protected:
+    Appearance() {
+        AddPicture("Beeld2", "Zee.jpg", Surface(30, 30, 0xFF0000AA));
+        AddPicture("Beeld4", "Ivoor.jpg", Surface(486, 340, 0xFFEEEEDD));
+    }
+    int IndexOf(const std::vector<MenuItem>& menu, const std::string& caption) {
+        for (std::size_t i = 0; i < menu.size(); ++i) {
+            if (menu[i].caption == caption) return static_cast<int>(i);
+        }
+        ADD_FAILURE() << caption;
+        return 0;
+    }
+    int CheckedCount(const std::vector<MenuItem>& menu) {
+        int n = 0;
+        for (const MenuItem& i : menu) n += i.checked ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(Appearance, ABackgroundChoiceShowsAtOnceAndIsSaved) {
+    Load();
+    const int zee = IndexOf(p.frmKwintel.mnuAchtergrond, "Zee");
+    MenuClick(p, MenuCommand::Achtergrond, zee);
+    EXPECT_TRUE(p.frmKwintel.mnuAchtergrond[static_cast<std::size_t>(zee)].checked);
+    EXPECT_EQ(CheckedCount(p.frmKwintel.mnuAchtergrond), 1);
+    EXPECT_EQ(p.sprites.picSpeelveld.at(0, 0), 0xFF0000AAu);
+    EXPECT_EQ(p.sprites.picWissen.at(29, 29), 0xFF0000AAu);
+    EXPECT_EQ(p.sprites.picWissen.at(30, 0), 0xFF006400u);
+    EXPECT_EQ(SavedSettings().Background, "Zee");
+}
+
+TEST_F(Appearance, ABackgroundChosenDuringAGameIsDrawnByTheNextFrame) {
+    LoadAndStart();
+    Tick();
+    MenuClick(p, MenuCommand::Achtergrond, IndexOf(p.frmKwintel.mnuAchtergrond, "Zee"));
+    Tick();
+    EXPECT_EQ(p.sprites.picSpeelveld.at(0, 0), 0xFF0000AAu);
+    EXPECT_EQ(p.sprites.picSpeelveld.pixels.size(), 981u * 677u);
+}
+
+TEST_F(Appearance, TheSeparatorsAndTheOverviewEntryChangeNothing) {
+    Load();
+    std::filesystem::remove(p.paths.SettingsFile());
+    const std::vector<std::pair<MenuCommand, int>> clicks{
+        {MenuCommand::Achtergrond, 0}, {MenuCommand::Achtergrond, 99}, {MenuCommand::Blokjes, 0},
+        {MenuCommand::Blokjes, 1},     {MenuCommand::Blokjes, 99},     {MenuCommand::Selectie, 1},
+        {MenuCommand::Selectie, 5},    {MenuCommand::Achtergrond, -1},
+    };
+    for (const auto& [command, index] : clicks) MenuClick(p, command, index);
+    EXPECT_FALSE(std::filesystem::exists(p.paths.SettingsFile()));
+    EXPECT_TRUE(fakes.dialogs.modals.empty());
+    EXPECT_EQ(p.settings.SelectionColour, 3);
+    EXPECT_EQ(p.settings.TileSet, "Klassiek");
+    EXPECT_EQ(p.settings.Background, "Klassiek");
+}
+
+TEST_F(Appearance, ATileSetChoiceIsSavedAndLoaded) {
+    Load();
+    const int ivoor = IndexOf(p.frmKwintel.mnuBlokjes, "Ivoor");
+    MenuClick(p, MenuCommand::Blokjes, ivoor);
+    EXPECT_TRUE(p.frmKwintel.mnuBlokjes[static_cast<std::size_t>(ivoor)].checked);
+    EXPECT_EQ(CheckedCount(p.frmKwintel.mnuBlokjes), 1);
+    EXPECT_EQ(SavedSettings().TileSet, "Ivoor");
+    EXPECT_EQ(p.sprites.picSetBlokjes.at(0, 0), 0xFFEEEEDDu);
+}
+
+TEST_F(Appearance, ATileSetRemovedAfterTheMenuWasBuiltFallsBackToKlassiek) {
+    Load();
+    RemovePicture("Beeld4/Ivoor.jpg");
+    MenuClick(p, MenuCommand::Blokjes, IndexOf(p.frmKwintel.mnuBlokjes, "Ivoor"));
+    EXPECT_EQ(p.sprites.picSetBlokjes.at(0, 0), 0xFF445566u);
+    EXPECT_EQ(SavedSettings().TileSet, "Ivoor");
+}
+
+struct ColourCase {
+    int index;
+    const char* tint;  // nullptr: the tint stays as it was
+};
+
+class SelectionColours : public Appearance, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(SelectionColours, AColourChoiceMarksItsItemSavesAndLoadsItsTint) {
+    Load();
+    const uint32_t before = p.sprites.picSelectie.at(0, 0);
+    MenuClick(p, MenuCommand::Selectie, GetParam().index);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(p.frmKwintel.mnuSelectie[i].checked, i == GetParam().index) << i;
+    EXPECT_EQ(SavedSettings().SelectionColour, GetParam().index);
+    const uint32_t expected =
+        GetParam().tint == nullptr ? before : pictures[std::string("Beeld/") + GetParam().tint].at(0, 0);
+    EXPECT_EQ(p.sprites.picSelectie.at(0, 0), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, SelectionColours,
+                         ::testing::Values(ColourCase{0, nullptr}, ColourCase{2, "SelectieRood.gif"},
+                                           ColourCase{3, "SelectieGroen.gif"}, ColourCase{4, "SelectieBlauw.gif"}));
+
+TEST_F(Appearance, RedThenGeenKeepsTheRedTint) {
+    Load();
+    MenuClick(p, MenuCommand::Selectie, 2);
+    MenuClick(p, MenuCommand::Selectie, 0);
+    EXPECT_EQ(p.sprites.picSelectie.at(0, 0), pictures["Beeld/SelectieRood.gif"].at(0, 0));
+    EXPECT_EQ(p.settings.SelectionColour, 0);
+}
+
+TEST_F(Appearance, TogglingTheLabelsTwiceRestoresAndWritesEachTime) {
+    Load();
+    ASSERT_FALSE(p.frmKwintel.mnuTekstTonen.checked);
+    MenuClick(p, CommandOfButton("cmdTekstTonen"));
+    EXPECT_TRUE(p.frmKwintel.mnuTekstTonen.checked);
+    EXPECT_EQ(SavedSettings().ShowLabels, -1);
+    MenuClick(p, MenuCommand::TekstTonen);
+    EXPECT_FALSE(p.frmKwintel.mnuTekstTonen.checked);
+    EXPECT_EQ(SavedSettings().ShowLabels, 0);
+}
+
+TEST_F(Appearance, ALabelFlagOutOfRangeTogglesOn) {
+    Settings s = Defaults();
+    s.ShowLabels = 1;  // neither -1 nor 0 in a damaged file
+    WriteSettings(s);
+    Load();
+    EXPECT_FALSE(p.frmKwintel.mnuTekstTonen.checked);
+    ToggleTileLabels(p);
+    EXPECT_EQ(p.settings.ShowLabels, -1);
+    EXPECT_TRUE(p.frmKwintel.mnuTekstTonen.checked);
+}
+
+}  // namespace
+}  // namespace kw::test

@@ -1,0 +1,243 @@
+// The mouse on the play field, the effects of the clicks, undo and hint with their conditions.
+#include <gtest/gtest.h>
+
+#include "game/GameFixture.h"
+
+namespace kw::test {
+namespace {
+
+using PlayField = GameTest;
+
+// The middle tile has neighbours on both sides until the first pair has gone.
+const std::vector<Anchor> kBlockedMiddle{{1, 1, 1}, {3, 1, 1}, {5, 1, 1}, {9, 1, 1}};
+// A tile on layer 2 right above one on layer 1, and two tiles beside them.
+const std::vector<Anchor> kStacked{{5, 1, 2}, {5, 1, 1}, {1, 1, 1}, {9, 1, 1}};
+
+constexpr std::pair<int, int> kBareField{900, 600};
+
+std::vector<std::string> WaveNames(const RecordingAudio& audio) {
+    std::vector<std::string> names;
+    for (const auto& w : audio.waves) names.push_back(w.filename().string());
+    return names;
+}
+
+TEST_F(PlayField, MouseMoveHoversTheTileUnderItAndTheBareFieldClearsIt) {
+    LoadAndStart();
+    const auto [x, y] = FaceCentre(kFourFreeTiles[1]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_EQ(p.play.Hover.valid, kTrue);
+    EXPECT_EQ(p.play.Hover.x, 5);
+    EXPECT_EQ(p.play.Hover.y, 1);
+    EXPECT_EQ(p.play.Hover.layer, 1);
+    PlayFieldMouseMove(p, kBareField.first, kBareField.second);
+    EXPECT_EQ(p.play.Hover.valid, kFalse);
+}
+
+TEST_F(PlayField, OutsideTheNormalGameTheBareFieldKeepsTheHover) {
+    LoadAndStart();
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    p.game.GameMode = kModeMemory;
+    PlayFieldMouseMove(p, kBareField.first, kBareField.second);
+    EXPECT_EQ(p.play.Hover.valid, kTrue);
+}
+
+TEST_F(PlayField, APressOnTheBareFieldDoesNothing) {
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    PlayFieldClick(p, kBareField.first, kBareField.second);
+    EXPECT_EQ(p.play.Selection.active, kTrue);
+    EXPECT_EQ(fakes.audio.waves.size(), 1u);
+}
+
+TEST_F(PlayField, TheClickActsOnTheTileAtThePointEvenWithoutAMouseMove) {
+    LoadAndStart();
+    const auto [x, y] = FaceCentre(kFourFreeTiles[2]);
+    PlayFieldClick(p, x, y);
+    EXPECT_EQ(p.play.Selection.active, kTrue);
+    EXPECT_EQ(p.play.Selection.x, 9);
+}
+
+struct ClickCase {
+    const char* name;
+    std::vector<int> tiles;  // indexes into kBlockedMiddle, clicked in turn
+    std::vector<std::string> waves;
+    int16_t tilesLeft;
+};
+
+class ClickEffects : public GameTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickEffects, EachOutcomePlaysItsEffect) {
+    WriteLayout("Klassiek.lay", kBlockedMiddle);
+    LoadAndStart();
+    p.game.TimeBarPercent = 40;
+    for (int i : GetParam().tiles) Click(kBlockedMiddle[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(WaveNames(fakes.audio), GetParam().waves);
+    for (const auto& w : fakes.audio.waves) EXPECT_EQ(w.parent_path(), dir.path() / "Geluid2");
+    EXPECT_EQ(p.board.TilesLeft, GetParam().tilesLeft);
+    EXPECT_EQ(p.game.TimeBarPercent, GetParam().tilesLeft < 4 ? 0 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickEffects,
+    ::testing::Values(ClickCase{"select", {0}, {"Selecteer.wav"}, 4},
+                      ClickCase{"deselect", {0, 0}, {"Selecteer.wav", "Selecteer.wav"}, 4},
+                      ClickCase{"notFree", {1}, {"GeenVrij.wav"}, 4},
+                      ClickCase{"remove", {0, 2}, {"Selecteer.wav", "Verwijder.wav"}, 2},
+                      ClickCase{"freedAfterRemoval", {0, 2, 1, 3},
+                                {"Selecteer.wav", "Verwijder.wav", "Selecteer.wav", "Verwijder.wav"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct QuietCase {
+    int16_t soundEffects;
+    int waveDevices;
+};
+
+class QuietClicks : public GameTest, public ::testing::WithParamInterface<QuietCase> {};
+
+TEST_P(QuietClicks, WithEffectsOffOrNoWaveDeviceNoFileIsPlayed) {
+    Settings s = Defaults();
+    s.SoundEffects = GetParam().soundEffects;
+    WriteSettings(s);
+    fakes.audio.waveDevices = GetParam().waveDevices;
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    EXPECT_EQ(p.board.TilesLeft, 2);
+    EXPECT_TRUE(fakes.audio.waves.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, QuietClicks,
+                         ::testing::Values(QuietCase{0, 1}, QuietCase{-1, 0}, QuietCase{1, 1}));
+
+TEST_F(PlayField, ARemovalHandsTheStillMouseToTheTileItUncovers) {
+    WriteLayout("Klassiek.lay", kStacked);
+    LoadAndStart();
+    Click(kStacked[2]);                       // (1,1,1), dealt with the upper tile
+    const FacePos lower = FacePosition(5, 1, 1);
+    const int x = lower.left + 20, y = lower.top + 40;  // inside both stacked tiles
+    PlayFieldMouseMove(p, x, y);
+    ASSERT_EQ(p.play.Hover.layer, 2);
+    PlayFieldClick(p, x, y);
+    ASSERT_EQ(p.board.TilesLeft, 2);
+    EXPECT_EQ(p.play.Hover.valid, kTrue);
+    EXPECT_EQ(p.play.Hover.layer, 1);
+    PlayFieldClick(p, x, y);  // the mouse has not moved
+    EXPECT_EQ(p.play.Selection.active, kTrue);
+    EXPECT_EQ(p.play.Selection.layer, 1);
+}
+
+TEST_F(PlayField, ClicksDoNothingForTheGameOutsideTheNormalGame) {
+    for (int32_t mode : {kModeMemory, kModeStopping}) {
+        LoadAndStart();
+        fakes.audio.waves.clear();
+        p.game.GameMode = mode;
+        Click(kFourFreeTiles[0]);
+        Click(kFourFreeTiles[1]);
+        EXPECT_EQ(p.board.TilesLeft, 4) << mode;
+        EXPECT_EQ(p.play.Selection.active, kFalse) << mode;
+        EXPECT_TRUE(fakes.audio.waves.empty()) << mode;
+    }
+}
+
+struct UndoCase {
+    const char* name;
+    bool removeAPair;
+    std::function<void(Program&)> arrange;
+    bool undone;
+};
+
+class UndoConditions : public GameTest, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoConditions, UndoActsOnlyInARunningNormalGameWithAMoveToTakeBack) {
+    LoadAndStart();
+    if (GetParam().removeAPair) {
+        Click(kFourFreeTiles[0]);
+        Click(kFourFreeTiles[1]);
+    }
+    GetParam().arrange(p);
+    p.game.NoMovesShown = kTrue;
+    const int16_t before = p.board.TilesLeft;
+    MenuClick(p, CommandOfButton("cmdOngedaan"));
+    EXPECT_EQ(p.board.TilesLeft, GetParam().undone ? before + 2 : before);
+    EXPECT_EQ(p.game.NoMovesShown, GetParam().undone ? kFalse : kTrue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoConditions,
+    ::testing::Values(UndoCase{"running", true, [](Program&) {}, true},
+                      UndoCase{"nothingRemoved", false, [](Program&) {}, false},
+                      UndoCase{"allUndone", true, [](Program& p) { MenuClick(p, MenuCommand::Ongedaan); }, false},
+                      UndoCase{"timersStopped", true, [](Program& p) { OpenHelp(p); }, false},
+                      UndoCase{"memoryGame", true, [](Program& p) { p.game.GameMode = kModeMemory; }, false},
+                      UndoCase{"stopping", true, [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayField, UndoPutsTheClickTargetsBack) {
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_EQ(p.play.Hover.valid, kFalse);
+    MenuClick(p, MenuCommand::Ongedaan);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_EQ(p.play.Hover.valid, kTrue);
+}
+
+struct HintCase {
+    const char* name;
+    bool painted;        // a frame has collected the free tiles
+    int32_t timeLimitCode;
+    int32_t mode;
+    bool marked;
+    int32_t seconds;     // the clock afterwards, from 100
+    int16_t timeBar;     // the bar afterwards, from 10
+    bool told;           // "Er is geen tip mogelijk."
+};
+
+class HintConditions : public GameTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintConditions, HintMarksAPairOrSaysThereIsNone) {
+    const HintCase c = GetParam();
+    LoadAndStart();
+    if (c.painted) Tick();
+    p.game.TimeLimitCode = c.timeLimitCode;
+    p.game.GameMode = c.mode;
+    p.game.ElapsedSeconds = 100;
+    p.game.TimeBarPercent = 10;
+    MenuClick(p, CommandOfButton("cmdHint"));
+    EXPECT_EQ(p.play.HintPair.shown, c.marked ? kTrue : kFalse);
+    EXPECT_EQ(p.play.HintsUsed, c.marked ? 1 : 0);
+    EXPECT_EQ(p.game.ElapsedSeconds, c.seconds);
+    EXPECT_EQ(p.game.TimeBarPercent, c.timeBar);
+    const auto told = MessagesTitled("TIP (HINT)");
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u);
+    if (c.told) {
+        EXPECT_EQ(told[0].text, "Er is geen tip mogelijk.");
+        EXPECT_EQ(told[0].icon, MessageIcon::Information);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HintConditions,
+    ::testing::Values(HintCase{"found", true, 999, kModeNormal, true, 120, 10, false},
+                      HintCase{"foundTimed", true, 0, kModeNormal, true, 120, 30, false},
+                      HintCase{"noPair", false, 999, kModeNormal, false, 100, 10, true},
+                      HintCase{"noPairTimed", false, 0, kModeNormal, false, 100, 30, true},
+                      HintCase{"memoryGame", true, 0, kModeMemory, false, 100, 10, false},
+                      HintCase{"stopping", true, 999, kModeStopping, false, 100, 10, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayField, AnyTileClickClearsTheHint) {
+    WriteLayout("Klassiek.lay", kBlockedMiddle);
+    LoadAndStart();
+    Tick();
+    MenuClick(p, MenuCommand::Hint);
+    ASSERT_EQ(p.play.HintPair.shown, kTrue);
+    Click(kBlockedMiddle[1]);  // refused
+    EXPECT_EQ(p.play.HintPair.shown, kFalse);
+}
+
+}  // namespace
+}  // namespace kw::test
