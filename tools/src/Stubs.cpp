@@ -1,4 +1,0 @@
-#include "Jobs.h"
-namespace gen {
-void writeHelp(const Output&) {}
-}
