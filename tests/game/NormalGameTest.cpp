@@ -173,6 +173,19 @@ TEST_F(NormalGame, TheGameControlsStayOnWhateverFollows) {
     }
 }
 
+TEST_F(NormalGame, TheClassicLayoutOfTheDataTreeStartsWithATargetPerTile) {
+    std::filesystem::copy_file(std::filesystem::path(KWINTEL_DATA_DIR) / "Data2" / "Klassiek.lay",
+                               dir.path() / "Data2" / "Klassiek.lay",
+                               std::filesystem::copy_options::overwrite_existing);
+    LoadAndStart();
+    ASSERT_EQ(p.board.TilesLeft, 144);
+    EXPECT_EQ(p.play.imgBlokje.size(), 145u);
+    Tick();
+    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "144");
+    EXPECT_GT(p.game.MovesAvailable, 0);
+    EXPECT_TRUE(MessagesTitled("SPEL UIT !").empty());
+}
+
 TEST_F(NormalGame, PlayLoopWritesTheStatusLabels) {
     LoadAndStart();
     p.game.ElapsedSeconds = 125;
