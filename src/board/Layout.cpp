@@ -23,6 +23,8 @@ CellOfPosition CellAt(int p) {
 
 // Reads up to `wanted` lines; lines may end in CR LF or LF.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file, int wanted) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::string> lines;

@@ -1,7 +1,6 @@
 #include "store/Settings.h"
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -25,7 +24,7 @@ void PutString(std::string& out, const std::string& text) {
 
 // Reads fields from the front of a byte view; any read past the end fails the reader.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
 
     std::optional<uint16_t> Word() {
@@ -50,15 +49,20 @@ public:
         return true;
     }
 
-private:
+  private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
 };
 
 std::optional<std::string> ReadAll(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return bytes;
 }
@@ -106,14 +110,12 @@ std::string EncodeSettings(const Settings& s) {
 bool DecodeSettings(std::string_view bytes, Settings& settings) {
     FieldReader r(bytes);
     Settings s;
-    const bool complete = r.String(s.Language) && r.String(s.Background) &&
-                          r.Int16(s.KeepBackground) && r.String(s.TileSet) &&
-                          r.Int16(s.SpareFlag) && r.String(s.DefaultLayoutFile) &&
-                          r.String(s.LayoutFile) && r.String(s.LayoutName) &&
-                          r.Int16(s.RandomMusic) && r.String(s.MusicName) &&
-                          r.String(s.DateFormat) && r.Int16(s.SelectionColour) &&
-                          r.Int16(s.OpeningMusic) && r.Int16(s.SoundEffects) &&
-                          r.Int16(s.ShowLabels);
+    const bool complete =
+        r.String(s.Language) && r.String(s.Background) && r.Int16(s.KeepBackground) &&
+        r.String(s.TileSet) && r.Int16(s.SpareFlag) && r.String(s.DefaultLayoutFile) &&
+        r.String(s.LayoutFile) && r.String(s.LayoutName) && r.Int16(s.RandomMusic) &&
+        r.String(s.MusicName) && r.String(s.DateFormat) && r.Int16(s.SelectionColour) &&
+        r.Int16(s.OpeningMusic) && r.Int16(s.SoundEffects) && r.Int16(s.ShowLabels);
     if (complete) settings = s;
     return complete;
 }
@@ -157,14 +159,15 @@ bool ReadSettingsFile(Settings& settings, const std::filesystem::path& file) {
 
 bool FileCanBeOpened(const std::filesystem::path& file) {
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return false;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     return static_cast<bool>(in);
 }
 
 SettingsLoad LoadOrCreateSettings(Settings& settings, const std::filesystem::path& file) {
     if (FileCanBeOpened(file)) {
-        return ReadSettingsFile(settings, file) ? SettingsLoad::Loaded : SettingsLoad::CreatedDefaults;
+        return ReadSettingsFile(settings, file) ? SettingsLoad::Loaded
+                                                : SettingsLoad::CreatedDefaults;
     }
     SetDefaultSettings(settings);
     return WriteSettingsFile(settings, file) ? SettingsLoad::CreatedDefaults

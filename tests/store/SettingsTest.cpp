@@ -126,3 +126,21 @@ TEST(FileCanBeOpened, IsTrueOnlyForAReadableFile) {
 
 }  // namespace
 }  // namespace kw
+
+namespace kw {
+namespace {
+
+TEST(SettingsFileFaults, ADirectoryInThePlaceOfTheFileIsAFailureNotACrash) {
+    test::TempDir dir;
+    const auto file = dir.path() / "Parameters.prm";
+    std::filesystem::create_directories(file);
+    Settings settings;
+    SetDefaultSettings(settings);
+    EXPECT_FALSE(WriteSettingsFile(settings, file));
+    EXPECT_FALSE(FileCanBeOpened(file));
+    EXPECT_EQ(LoadOrCreateSettings(settings, file), SettingsLoad::DefaultsNotSaved);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+}  // namespace
+}  // namespace kw
