@@ -17,7 +17,7 @@ constexpr int kHeight = 249;
 // The boxes stand 240 pixels apart, so the strip repeats after three of them.
 constexpr int kPitch = 240;
 constexpr int kCycle = 3 * kPitch;
-constexpr int kWave = 120;  // one swing of the vine
+constexpr int kWave = 144;  // one swing of the vine: five per cycle, so each roll shifts it
 
 double vineX(double y) { return kWidth / 2.0 + 7.5 * std::sin(2 * kPi * y / kWave); }
 
@@ -100,6 +100,27 @@ QImage strip(int from, int height) {
         p.drawEllipse(QPointF(kWidth / 2.0 - 8, yc2), 2.2, 2.2);
         p.drawEllipse(QPointF(kWidth / 2.0 + 8, yc1), 2.2, 2.2);
         drawLeaf(p, QPointF(vineX(yc2), yc2), 90, 7, QColor(70, 150, 60));
+    }
+    // one medallion per cycle: a landmark that visibly moves one box down per roll
+    const int firstCycle = static_cast<int>(std::floor(double(y0) / kCycle));
+    for (int k = firstCycle; k * kCycle < y1 + kCycle; ++k) {
+        const QPointF c(kWidth / 2.0, k * double(kCycle) + 100);
+        p.setPen(QPen(gold.darker(150), 1.0));
+        p.setBrush(gold);
+        p.drawEllipse(c, 15, 15);
+        p.setBrush(QColor(150, 28, 32));
+        p.drawEllipse(c, 11.5, 11.5);
+        p.setPen(QPen(gold, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(c.x() - 5, c.y() - 5, 10, 10));
+        p.drawLine(c + QPointF(-8, 0), c + QPointF(8, 0));
+        p.drawLine(c + QPointF(0, -8), c + QPointF(0, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        for (int i = 0; i < 4; ++i) {
+            const double a = kPi / 4 + i * kPi / 2;
+            p.drawEllipse(c + QPointF(std::cos(a) * 8.5, std::sin(a) * 8.5), 1.6, 1.6);
+        }
     }
     return img;
 }
