@@ -33,11 +33,11 @@ struct Column {
     Qt::Alignment align;
 };
 constexpr Column kRankColumn{4, 36, Qt::AlignRight | Qt::AlignVCenter};
-constexpr Column kNameColumn{54, 150, Qt::AlignLeft | Qt::AlignVCenter};
-constexpr Column kTimeColumn{216, 100, Qt::AlignHCenter | Qt::AlignVCenter};
-constexpr Column kHintsColumn{328, 60, Qt::AlignHCenter | Qt::AlignVCenter};
-constexpr Column kDateColumn{400, 112, Qt::AlignLeft | Qt::AlignVCenter};
-constexpr int kRuleLefts[] = {45, 209, 321, 393};
+constexpr Column kNameColumn{52, 160, Qt::AlignLeft | Qt::AlignVCenter};
+constexpr Column kTimeColumn{220, 90, Qt::AlignHCenter | Qt::AlignVCenter};
+constexpr Column kHintsColumn{318, 52, Qt::AlignHCenter | Qt::AlignVCenter};
+constexpr Column kDateColumn{382, 128, Qt::AlignLeft | Qt::AlignVCenter};
+constexpr int kRuleLefts[] = {45, 214, 312, 372};
 
 void CentreOnScreen(QWidget& window) {
     QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -239,7 +239,9 @@ void frmScores::WissenClicked() {
 void frmScores::reject() {}
 
 void frmScores::closeEvent(QCloseEvent* event) {
-    if (!model_.closed) event->ignore();
+    // Only a close from outside (the window manager) is refused; the program's own ending
+    // closes every window.
+    if (event->spontaneous() && !model_.closed) event->ignore();
 }
 
 void frmScores::showEvent(QShowEvent* event) {

@@ -95,7 +95,9 @@ void frmScores2::SluitenClicked() {
 void frmScores2::reject() {}
 
 void frmScores2::closeEvent(QCloseEvent* event) {
-    if (!model_.closed) event->ignore();
+    // Only a close from outside (the window manager) is refused; the program's own ending
+    // closes every window.
+    if (event->spontaneous() && !model_.closed) event->ignore();
 }
 
 void frmScores2::showEvent(QShowEvent* event) {
