@@ -44,6 +44,7 @@ void writeContactSheets(const Output& out) {
     const std::vector<LayoutSpec> layouts = buildLayouts();
     savePng(out.contact / "board-Klassiek.png", composeBoard(layouts[0], art, 7));
     art.labels = loadData(out, "Beeld/Nummers.gif");
+    savePng(out.contact / "board-Klassiek-labels.png", composeBoard(layouts[0], art, 5));
     art.faces = sets[2];
     art.tint = loadData(out, "Beeld/SelectieRood.gif");
     savePng(out.contact / "board-Klassiek-Groot-labels.png", composeBoard(layouts[0], art, 11));

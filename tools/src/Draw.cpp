@@ -35,7 +35,7 @@ Theme ivoryTheme() {
     t.serif = "Noto Serif CJK SC";
     t.engravedFrame = true;
     t.rosettes = true;
-    t.stickWidth = 7.0;
+    t.stickWidth = 7.6;
     return t;
 }
 
@@ -56,7 +56,7 @@ Theme largeTheme() {
     t.outline = 1.2;
     t.large = true;
     t.cornerDigits = true;
-    t.stickWidth = 9.0;
+    t.stickWidth = 9.6;
     return t;
 }
 

@@ -30,7 +30,7 @@ struct Theme {
     bool cornerDigits = false;
     bool engravedFrame = false;  // a thin carved frame inside the face edge
     bool rosettes = false;       // circles as solid coins with a light rosette
-    double stickWidth = 6.4;
+    double stickWidth = 7.0;
 };
 
 Theme classicTheme();

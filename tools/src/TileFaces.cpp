@@ -137,11 +137,11 @@ void drawCircles(QPainter& p, const Theme& t, int rank) {
     std::vector<Dot> dots;
     double r = 7;
     switch (rank) {
-        case 2: dots = {{27, 19, 1}, {27, 49, 0}}; r = 11; break;
-        case 3: dots = {{13.5, 15, 0}, {27, 34, 2}, {40.5, 53, 1}}; r = 8.6; break;
-        case 4: dots = {{15.5, 19, 0}, {38.5, 19, 1}, {15.5, 49, 1}, {38.5, 49, 0}}; r = 9.6; break;
-        case 5: dots = {{14, 15.5, 0}, {40, 15.5, 1}, {27, 34, 2}, {14, 52.5, 1}, {40, 52.5, 0}}; r = 8.4; break;
-        case 6: dots = {{16, 13, 1}, {38, 13, 1}, {16, 34.5, 2}, {38, 34.5, 2}, {16, 54, 2}, {38, 54, 2}}; r = 8; break;
+        case 2: dots = {{27, 19.5, 1}, {27, 48.5, 0}}; r = 12.6; break;
+        case 3: dots = {{13.5, 15, 0}, {27, 34, 2}, {40.5, 53, 1}}; r = 9.6; break;
+        case 4: dots = {{15.5, 19, 0}, {38.5, 19, 1}, {15.5, 49, 1}, {38.5, 49, 0}}; r = 10.4; break;
+        case 5: dots = {{14, 15.5, 0}, {40, 15.5, 1}, {27, 34, 2}, {14, 52.5, 1}, {40, 52.5, 0}}; r = 9.0; break;
+        case 6: dots = {{16, 13, 1}, {38, 13, 1}, {16, 34.5, 2}, {38, 34.5, 2}, {16, 54, 2}, {38, 54, 2}}; r = 8.4; break;
         case 7:
             dots = {{12, 10, 1}, {27, 16, 1}, {42, 22, 1}, {16.5, 38, 2}, {37.5, 38, 2}, {16.5, 55.5, 2}, {37.5, 55.5, 2}};
             r = 6.8;
@@ -151,12 +151,12 @@ void drawCircles(QPainter& p, const Theme& t, int rank) {
                 dots.push_back({16.5, 11.5 + 15 * i, 0});
                 dots.push_back({37.5, 11.5 + 15 * i, 0});
             }
-            r = 7;
+            r = 7.2;
             break;
         default:
             for (int j = 0; j < 3; ++j)
                 for (int i = 0; i < 3; ++i) dots.push_back({11.5 + 15.5 * i, 14.5 + 19.5 * j, j == 0 ? 0 : j == 1 ? 2 : 1});
-            r = 7.2;
+            r = 7.4;
             break;
     }
     const QColor colours[3] = {t.blue, t.green, t.red};
@@ -267,35 +267,38 @@ void drawBamboo(QPainter& p, const Theme& t, int rank) {
         return;
     }
     std::vector<Stick> s;
-    double len = 24;
+    double len = 27;
     switch (rank) {
-        case 2: s = {{27, 19.5, 0, 2}, {27, 48.5, 0, 0}}; len = 25; break;
-        case 3: s = {{27, 19.5, 0, 2}, {17, 48.5, 0, 0}, {37, 48.5, 0, 0}}; len = 25; break;
-        case 4: s = {{16, 19.5, 0, 2}, {38, 19.5, 0, 0}, {16, 48.5, 0, 0}, {38, 48.5, 0, 2}}; len = 25; break;
-        case 5: s = {{13, 19.5, 0, 0}, {41, 19.5, 0, 2}, {27, 34, 0, 1}, {13, 48.5, 0, 2}, {41, 48.5, 0, 0}}; len = 25; break;
+        case 2: s = {{27, 19.5, 0, 2}, {27, 48.5, 0, 0}}; len = 27; break;
+        case 3: s = {{27, 19.5, 0, 2}, {17, 48.5, 0, 0}, {37, 48.5, 0, 0}}; len = 27; break;
+        case 4: s = {{16, 19.5, 0, 2}, {38, 19.5, 0, 0}, {16, 48.5, 0, 0}, {38, 48.5, 0, 2}}; len = 27; break;
+        case 5: s = {{13, 19.5, 0, 0}, {41, 19.5, 0, 2}, {27, 34, 0, 1}, {13, 48.5, 0, 2}, {41, 48.5, 0, 0}}; len = 27; break;
         case 6:
             for (int j = 0; j < 2; ++j)
                 for (int i = 0; i < 3; ++i) s.push_back({12.0 + 15 * i, 19.5 + 29 * j, 0, j == 0 ? 2 : 0});
-            len = 25;
+            len = 27;
             break;
         case 7:
             s.push_back({27, 12.5, 0, 1});
             for (int j = 0; j < 2; ++j)
                 for (int i = 0; i < 3; ++i) s.push_back({12.0 + 15 * i, 34.5 + 19.5 * j, 0, i == 1 ? 2 : 0});
-            len = 17;
+            len = 18.5;
             break;
-        case 8: {
-            const double tilt = t.stickWidth > 8 ? 14 : 22;
-            const double inner = t.stickWidth > 8 ? 1.5 : 0.0;
-            s = {{9, 19.5, 0, 0},   {21.5 - inner, 19.5, tilt, 2},  {32.5 + inner, 19.5, -tilt, 2}, {45, 19.5, 0, 0},
-                 {9, 48.5, 0, 0},   {21.5 - inner, 48.5, -tilt, 2}, {32.5 + inner, 48.5, tilt, 2},  {45, 48.5, 0, 0}};
-            len = 25;
+        case 8:
+            if (t.large) {
+                // thick sticks would run into each other when tilted: four upright columns
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 4; ++i) s.push_back({8.5 + 12.3 * i, 19.5 + 29 * j, 0, (i == 1 || i == 2) ? 2 : 0});
+            } else {
+                s = {{9, 19.5, 0, 0}, {21.5, 19.5, 22, 2},  {32.5, 19.5, -22, 2}, {45, 19.5, 0, 0},
+                     {9, 48.5, 0, 0}, {21.5, 48.5, -22, 2}, {32.5, 48.5, 22, 2},  {45, 48.5, 0, 0}};
+            }
+            len = 27;
             break;
-        }
         default:
             for (int j = 0; j < 3; ++j)
                 for (int i = 0; i < 3; ++i) s.push_back({12.0 + 15 * i, 14.0 + 20 * j, 0, i == 1 ? 1 : (i == 0 ? 0 : 2)});
-            len = 17;
+            len = 18.5;
             break;
     }
     const QColor colours[3] = {t.stick, t.red, t.blue};
