@@ -1,0 +1,23 @@
+// The player's hand in the normal and the time-limit game: a click on a tile selects,
+// deselects, refuses or removes a matching pair; undo puts the newest removed pair back.
+#pragma once
+
+#include "board/Board.h"
+#include "board/Play.h"
+
+namespace kw {
+
+enum class ClickOutcome { Refused, Selected, Deselected, Removed };
+
+// A click on the tile named by play.Hover, whose click target is play.imgBlokje[index].
+// Clears the hint mark; refuses a tile that is not free (or no tile at all), selects a first
+// tile, deselects the selected tile, removes a matching pair (anchors to 0, both targets
+// hidden, TilesLeft - 2, an UndoRecord appended) and refuses any other second tile. Every
+// outcome but Selected ends the selection. Playing the effect of the outcome is the caller's.
+ClickOutcome ClickTile(Board& board, PlayState& play, int index);
+
+// Puts the newest pair not undone yet back on the board (codes, anchors, click targets,
+// TilesLeft + 2) and marks its record undone. False when there was none.
+bool UndoLastMove(Board& board, PlayState& play);
+
+}  // namespace kw
