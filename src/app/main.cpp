@@ -1,13 +1,37 @@
+// Kwintel: the production ports, the program object and the splash.
 #include <QApplication>
-#include <QWidget>
+
+#include "game/Program.h"
+#include "platform/Calendar.h"
+#include "platform/ClockRandom.h"
+#include "platform/Directory.h"
+#include "platform/qt/QtPictureLoader.h"
+#include "platform/sdl/SdlAudio.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtDialogs.h"
+#include "ui/Shell.h"
 
 int main(int argc, char** argv) {
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle("   TORVELA  :  KWINTEL");
-    window.resize(1271, 829);
-    window.show();
+    // Between the splash and the main window, and between the main window and the goodbye,
+    // no window may be open; the goodbye window's timer ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    kw::ClockRandom random;
+    kw::SystemCalendar calendar;
+    kw::QtPictureLoader pictures;
+    kw::FileSystemLister directory;
+    kw::ui::QtDialogs dialogs;
+    kw::SdlAudio audio;
+    kw::ui::HelpWindow help;
+    kw::Program program(kw::Ports{random, calendar, pictures, directory, dialogs, audio, help},
+                        QCoreApplication::applicationDirPath().toStdString());
+    dialogs.Attach(program);
+
+    kw::ui::Shell shell(program);
+    dialogs.beforeModal = [&shell] { shell.Sync(); };
+    shell.Sync();
     return QApplication::exec();
 }

@@ -1,0 +1,67 @@
+#include "ui/Binding.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/Look.h"
+
+namespace kw::ui {
+
+void BindTimer(QTimer& timer, const Timer& record) {
+    const bool run = record.enabled && record.interval > 0;
+    if (!run) {
+        if (timer.isActive()) timer.stop();
+        return;
+    }
+    if (!timer.isActive() || timer.interval() != record.interval) timer.start(record.interval);
+}
+
+void BindLabel(QLabel& label, const Label& record, bool autoSize) {
+    const QString caption = FromBytes(record.caption);
+    if (label.text() != caption) {
+        label.setText(caption);
+        if (autoSize) label.adjustSize();
+    }
+    const QColor colour = Rgb(record.foreColor);
+    if (label.palette().color(QPalette::WindowText) != colour) SetTextColour(label, record.foreColor);
+    BindVisible(label, record.visible);
+}
+
+void BindButton(QAbstractButton& button, const Button& record) {
+    const QString caption = FromBytes(record.caption);
+    if (button.text() != caption) button.setText(caption);
+    const QString tip = FromBytes(record.toolTip);
+    if (button.toolTip() != tip) button.setToolTip(tip);
+    if (button.isEnabled() != record.enabled) button.setEnabled(record.enabled);
+    BindVisible(button, record.visible);
+}
+
+void BindMenuItem(QAction& action, const MenuItem& item) {
+    if (!action.isSeparator()) {
+        const QString caption = FromBytes(item.caption);
+        if (action.text() != caption) action.setText(caption);
+        if (action.isCheckable() != item.checked) action.setCheckable(item.checked);
+        if (action.isChecked() != item.checked) action.setChecked(item.checked);
+    }
+    if (action.isEnabled() != item.enabled) action.setEnabled(item.enabled);
+    if (action.isVisible() != item.visible) action.setVisible(item.visible);
+}
+
+void BindVisible(QWidget& widget, bool visible) {
+    if (widget.isVisibleTo(widget.parentWidget()) != visible) widget.setVisible(visible);
+}
+
+void ShowMaximised(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+}
+
+QImage SurfaceImage(const Surface& surface) {
+    if (surface.empty()) return {};
+    return QImage(reinterpret_cast<const uchar*>(surface.pixels.data()), surface.width,
+                  surface.height, surface.width * 4, QImage::Format_RGB32);
+}
+
+}  // namespace kw::ui

@@ -1,0 +1,38 @@
+// How a widget shows a control record of a form model. Each setter changes the widget only
+// when the record differs, so that a Sync after every tick costs next to nothing.
+#pragma once
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+
+#include "forms/Controls.h"
+#include "render/Surface.h"
+
+class QAbstractButton;
+
+namespace kw::ui {
+
+// Runs the QTimer exactly while the record is enabled with a positive interval; a changed
+// interval restarts it.
+void BindTimer(QTimer& timer, const Timer& record);
+
+// Caption, visibility and text colour. An auto-sized label is resized to its text.
+void BindLabel(QLabel& label, const Label& record, bool autoSize);
+
+void BindButton(QAbstractButton& button, const Button& record);
+
+// Caption, enabled, visible and check mark. An item shows a check box only while checked.
+void BindMenuItem(QAction& action, const MenuItem& item);
+
+void BindVisible(QWidget& widget, bool visible);
+
+// Maximised: the window manager's state, and the whole available screen where there is no
+// window manager to honour it.
+void ShowMaximised(QWidget& window);
+
+// The surface's pixels as an image without a copy; valid while the surface keeps its size.
+QImage SurfaceImage(const Surface& surface);
+
+}  // namespace kw::ui

@@ -1,0 +1,56 @@
+#include "ui/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kw::ui {
+
+namespace {
+
+constexpr int kGameWidth = 1271;
+constexpr int kHelpWidth = 640;
+constexpr int kHelpHeight = 760;
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Kwintel : de spelregels"));
+    browser_->setObjectName(QStringLiteral("txtHelp"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(kHelpWidth, kHelpHeight);
+}
+
+bool HelpWindow::Show(const std::filesystem::path& document) {
+    const QString file = QString::fromStdString(document.string());
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable()) return false;
+    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (browser_->document()->isEmpty()) return false;
+    if (!isVisible()) PlaceBesideGame();
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+// Right of the main window when the screen has room, else against the screen's right edge.
+void HelpWindow::PlaceBesideGame() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const int width = qMin(kHelpWidth, area.width());
+    const int height = qMin(kHelpHeight, area.height());
+    int left = area.left() + kGameWidth;
+    if (left + width > area.right() + 1) left = area.right() + 1 - width;
+    setGeometry(left, area.top(), width, height);
+}
+
+}  // namespace kw::ui

@@ -1,0 +1,72 @@
+#include "ui/QtDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "game/Program.h"
+#include "ui/Look.h"
+#include "ui/frmScores.h"
+#include "ui/frmScores2.h"
+
+namespace kw::ui {
+
+QWidget* ModalParent() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isWindow()) return top;
+    }
+    return nullptr;
+}
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MessageAnswer QtDialogs::Message(const std::string& text, const std::string& title,
+                                 MessageIcon icon, MessageButtons buttons) {
+    if (beforeModal) beforeModal();
+    QMessageBox box(QtIcon(icon), FromBytes(title), FromBytes(text), QMessageBox::NoButton,
+                    ModalParent());
+    if (buttons == MessageButtons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        if (beforeMessage) beforeMessage(box);
+        box.exec();
+        return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.addButton(QMessageBox::Ok);
+    if (beforeMessage) beforeMessage(box);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+void QtDialogs::ShowModal(ModalWindow window) {
+    if (program_ == nullptr) return;
+    if (beforeModal) beforeModal();
+    switch (window) {
+        case ModalWindow::frmScores2: {
+            frmScores2 dialog(*program_, ModalParent());
+            dialog.exec();
+            return;
+        }
+        case ModalWindow::frmScores: {
+            frmScores dialog(*program_, ModalParent());
+            dialog.exec();
+            return;
+        }
+        case ModalWindow::frmOpstelling:
+        case ModalWindow::frmBlokjes:
+            // These windows do not exist yet: nothing opens.
+            return;
+    }
+}
+
+}  // namespace kw::ui

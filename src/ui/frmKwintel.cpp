@@ -1,0 +1,348 @@
+#include "ui/frmKwintel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "game/MainWindowEvents.h"
+#include "game/Program.h"
+#include "ui/Binding.h"
+#include "ui/Look.h"
+#include "ui/Shell.h"
+
+namespace kw::ui {
+
+namespace {
+
+constexpr uint32_t kLineBlue = 0x000080;
+constexpr uint32_t kVerderGreen = 0x00FF00;
+constexpr uint32_t kFieldGreen = 0x004000;  // the field before any picture is there
+constexpr uint32_t kTimeBarWhite = 0xFFFFFF;
+
+// Positions in twips.
+constexpr int kStatusTop = 10200;
+constexpr int kStatusBottom = 10920;
+constexpr int kValueTop = 10320;
+constexpr int kColumnLeft = 14760;
+constexpr int kColumnRight = 15240;
+constexpr int kButtonSize = 615;
+constexpr int kOrnamentWidth = 555;
+constexpr int kOrnamentHeight = 3735;
+
+QFont CaptionFont() { return Arial(14.25, true); }
+QFont ValueFont() { return Arial(15.75, true); }
+QFont PromptFont() { return Arial(21.75, true); }
+
+QFrame* NewLine(QWidget* parent, const char* name, const QRect& place) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(place);
+    SetBackground(*line, kLineBlue);
+    return line;
+}
+
+QRect Horizontal(int y, int left, int right, int thickness) {
+    return QRect(Px(left), Px(y) - thickness / 2, Px(right) - Px(left) + 1, thickness);
+}
+
+QRect Vertical(int x, int top, int bottom, int thickness) {
+    return QRect(Px(x) - thickness / 2, Px(top), thickness, Px(bottom) - Px(top) + 1);
+}
+
+// An auto-sized label (value labels, prompts) at its twips position.
+QLabel* NewLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->move(Px(left), Px(top));
+    return label;
+}
+
+// A caption label of the status bar: as wide as the room up to its value label, breaking
+// its words onto a second line when they do not fit.
+QLabel* CaptionLabel(QWidget* parent, const char* name, int left, int top, int valueLeft) {
+    auto* label = NewLabel(parent, name, CaptionFont(), left, top);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->resize(Px(valueLeft) - Px(left), Px(kStatusBottom) - Px(top));
+    return label;
+}
+
+}  // namespace
+
+// ---- the play field ---------------------------------------------------------------------
+
+PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+    setObjectName(QStringLiteral("picSpeelveld"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kFieldWidth, kFieldHeight);
+}
+
+void PlayField::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const Surface& field = shell_.program().sprites.picSpeelveld;
+    const bool whole = !field.empty() &&
+                       field.pixels.size() == static_cast<std::size_t>(field.width) * field.height;
+    if (!whole) {
+        painter.fillRect(event->rect(), Rgb(kFieldGreen));
+        return;
+    }
+    painter.drawImage(event->rect(), SurfaceImage(field), event->rect());
+    if (field.width < width() || field.height < height()) {
+        const QRegion rest = QRegion(rect()) - QRegion(0, 0, field.width, field.height);
+        for (const QRect& part : rest) painter.fillRect(part, Rgb(kFieldGreen));
+    }
+}
+
+void PlayField::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at.x(), at.y()); });
+}
+
+void PlayField::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+// A click is a press and a release of the left button on the field.
+void PlayField::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressed_ || event->button() != Qt::LeftButton) return;
+    pressed_ = false;
+    const QPoint at = event->position().toPoint();
+    if (!rect().contains(at)) return;
+    shell_.Forward([this, at] { PlayFieldClick(shell_.program(), at.x(), at.y()); });
+}
+
+// ---- the window ---------------------------------------------------------------------------
+
+frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      shell_(shell),
+      model_(shell.program().frmKwintel) {
+    setObjectName(QStringLiteral("frmKwintel"));
+    SetBackground(*this, kWindowGrey);
+    setCentralWidget(BuildClient());
+    BindTimers();
+    RebuildMenu();
+    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+}
+
+QWidget* frmKwintel::BuildClient() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    SetBackground(*client, kWindowGrey);
+
+    picSpeelveld = new PlayField(shell_, client);
+    picSpeelveld->move(0, 0);
+
+    cmdVerder = new QPushButton(picSpeelveld);
+    cmdVerder->setObjectName(QStringLiteral("cmdVerder"));
+    cmdVerder->setGeometry(TwipsRect(6120, 4680, 1815, 735));
+    cmdVerder->setFont(Arial(18));
+    QPalette green = cmdVerder->palette();
+    green.setColor(QPalette::Button, Rgb(kVerderGreen));
+    cmdVerder->setPalette(green);
+    cmdVerder->setAutoFillBackground(true);
+    connect(cmdVerder, &QPushButton::clicked, this,
+            [this] { shell_.Forward([this] { cmdVerderClick(shell_.program()); }); });
+
+    Line3 = NewLine(client, "Line3", Horizontal(kStatusTop, 0, kColumnRight, 3));
+    Line5 = NewLine(client, "Line5", Horizontal(kStatusBottom, 0, kColumnRight, 3));
+    Line6 = NewLine(client, "Line6", Vertical(kColumnLeft, 0, kStatusBottom, 3));
+    Line4 = NewLine(client, "Line4", Vertical(kColumnRight, 0, kStatusBottom, 3));
+    Line2 = NewLine(client, "Line2", Vertical(3720, kStatusTop, kStatusBottom, 2));
+    Line1 = NewLine(client, "Line1", Vertical(8160, kStatusTop, kStatusBottom, 2));
+
+    BuildStatusBar(client);
+
+    QLabel** ornaments[] = {&imgOrnament1, &imgOrnament2, &imgOrnament3};
+    for (int i = 0; i < 3; ++i) {
+        auto* image = new QLabel(client);
+        image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
+        image->setScaledContents(true);
+        image->setGeometry(TwipsRect(kColumnLeft, i * 3600, kOrnamentWidth, kOrnamentHeight));
+        *ornaments[i] = image;
+    }
+    return client;
+}
+
+void frmKwintel::BuildStatusBar(QWidget* client) {
+    lblAantalBlokjes2 = CaptionLabel(client, "lblAantalBlokjes2", 240, kStatusTop, 1440);
+    lblAantalBlokjes = NewLabel(client, "lblAantalBlokjes", ValueFont(), 1440, kValueTop);
+    lblAantalZetten2 = CaptionLabel(client, "lblAantalZetten2", 2160, kStatusTop, 3240);
+    lblAantalZetten = NewLabel(client, "lblAantalZetten", ValueFont(), 3240, kValueTop);
+    lblStart = NewLabel(client, "lblStart", PromptFont(), 3720, kValueTop);
+    lblTijd2 = CaptionLabel(client, "lblTijd2", 8280, kValueTop, 9360);
+    lblTijd = NewLabel(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
+    lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
+    lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
+
+    picTijdbalk = new QFrame(client);
+    picTijdbalk->setObjectName(QStringLiteral("picTijdbalk"));
+    picTijdbalk->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
+    SetBackground(*picTijdbalk, kTimeBarWhite);
+
+    cmdOngedaan = PictureButton(client, "cmdOngedaan", "KnopOngedaan.gif", 3840);
+    cmdTekstTonen = PictureButton(client, "cmdTekstTonen", "KnopTekst.gif", 4560);
+    cmdHint = PictureButton(client, "cmdHint", "KnopHint.gif", 5280);
+    cmdPauze = PictureButton(client, "cmdPauze", "KnopPauze.gif", 6000);
+    cmdHelp = PictureButton(client, "cmdHelp", "KnopHelp.gif", 6720);
+    cmdScores = PictureButton(client, "cmdScores", "KnopScores.gif", 7440);
+}
+
+QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const char* icon,
+                                       int left) {
+    auto* button = new QPushButton(client);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(left, kStatusTop, kButtonSize, kButtonSize));
+    button->setFocusPolicy(Qt::NoFocus);
+    const QPixmap picture(
+        QString::fromStdString((shell_.program().paths.Sheets() / icon).string()));
+    if (!picture.isNull()) {
+        button->setIcon(QIcon(picture));
+        button->setIconSize(button->size() - QSize(6, 6));
+    }
+    const MenuCommand command = CommandOfButton(name);
+    connect(button, &QPushButton::clicked, this, [this, command] {
+        shell_.Forward([this, command] { MenuClick(shell_.program(), command); });
+    });
+    return button;
+}
+
+void frmKwintel::BindTimers() {
+    const std::pair<QTimer*, MainTimer> timers[] = {
+        {&tmrSpelen, MainTimer::tmrSpelen},     {&tmrTijd, MainTimer::tmrTijd},
+        {&tmrNieuwSpel, MainTimer::tmrNieuwSpel}, {&tmrPauze, MainTimer::tmrPauze},
+        {&tmrTijdSpel, MainTimer::tmrTijdSpel}, {&tmrMidi, MainTimer::tmrMidi},
+        {&tmrOrnament, MainTimer::tmrOrnament},
+    };
+    const Timer* records[] = {&model_.tmrSpelen,   &model_.tmrTijd,     &model_.tmrNieuwSpel,
+                              &model_.tmrPauze,    &model_.tmrTijdSpel, &model_.tmrMidi,
+                              &model_.tmrOrnament};
+    for (std::size_t i = 0; i < std::size(timers); ++i) {
+        QTimer* timer = timers[i].first;
+        const MainTimer which = timers[i].second;
+        connect(timer, &QTimer::timeout, this, [this, which] {
+            shell_.Forward([this, which] { TimerTick(shell_.program(), which); });
+        });
+        timers_.push_back({timer, records[i]});
+    }
+}
+
+// ---- the menu -------------------------------------------------------------------------------
+
+// The menu is built from the model's tree; a new revision of the item lists rebuilds it.
+// The old menu is discarded later: its action may be the one being triggered.
+void frmKwintel::RebuildMenu() {
+    MenuNode tree = MenuTree(model_);
+    menuBar()->clear();
+    if (mnuMenu_ != nullptr) mnuMenu_->deleteLater();
+    menu_.clear();
+    mnuMenu_ = menuBar()->addMenu(FromBytes(tree.item->caption));
+    mnuMenu_->setObjectName(QString::fromStdString(tree.name));
+    menuBar()->setFont(Arial(9.75));
+    mnuMenu_->setFont(Arial(9.75));
+    menu_.push_back({mnuMenu_->menuAction(), tree.item, tree.name, tree.index});
+    AddMenuChildren(*mnuMenu_, tree);
+    menuRevision_ = model_.menuRevision;
+}
+
+void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
+    for (const MenuNode& child : node.children) {
+        QAction* action = nullptr;
+        if (!child.children.empty()) {
+            QMenu* submenu = menu.addMenu(FromBytes(child.item->caption));
+            submenu->setObjectName(QString::fromStdString(child.name));
+            submenu->setFont(menu.font());
+            action = submenu->menuAction();
+            AddMenuChildren(*submenu, child);
+        } else if (child.separator()) {
+            action = menu.addSeparator();
+        } else {
+            action = menu.addAction(FromBytes(child.item->caption));
+            const MenuCommand command = child.command;
+            const int index = child.index < 0 ? 0 : child.index;
+            if (command != MenuCommand::None) {
+                connect(action, &QAction::triggered, this, [this, command, index] {
+                    shell_.Forward(
+                        [this, command, index] { MenuClick(shell_.program(), command, index); });
+                });
+            }
+        }
+        action->setObjectName(QString::fromStdString(child.name) +
+                              (child.index < 0 ? QString() : QString::number(child.index)));
+        menu_.push_back({action, child.item, child.name, child.index});
+    }
+}
+
+QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
+    for (const MenuBinding& binding : menu_) {
+        if (binding.name == name && binding.index == index) return binding.action;
+    }
+    return nullptr;
+}
+
+// ---- showing the model ------------------------------------------------------------------
+
+void frmKwintel::Sync() {
+    if (menuRevision_ != model_.menuRevision) RebuildMenu();
+    for (const MenuBinding& binding : menu_) BindMenuItem(*binding.action, *binding.item);
+    SyncControls();
+    for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
+    picSpeelveld->update();
+    SyncWindow();
+}
+
+void frmKwintel::SyncWindow() {
+    const QString caption = FromBytes(model_.caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
+    if (model_.visible && !isVisible()) {
+        move(model_.left, model_.top);
+        show();
+    } else if (!model_.visible && isVisible()) {
+        hide();
+    }
+}
+
+void frmKwintel::SyncControls() {
+    BindButton(*cmdVerder, model_.cmdVerder);
+    const std::pair<QFrame*, const Shape*> shapes[] = {
+        {Line1, &model_.Line1}, {Line2, &model_.Line2}, {Line3, &model_.Line3},
+        {Line4, &model_.Line4}, {Line5, &model_.Line5}, {Line6, &model_.Line6},
+        {picTijdbalk, &model_.picTijdbalk}};
+    for (auto [frame, shape] : shapes) BindVisible(*frame, shape->visible);
+
+    const std::pair<QLabel*, const Label*> captions[] = {
+        {lblAantalBlokjes2, &model_.lblAantalBlokjes2}, {lblAantalZetten2, &model_.lblAantalZetten2},
+        {lblTijd2, &model_.lblTijd2}, {lblKansen2, &model_.lblKansen2}};
+    for (auto [label, record] : captions) BindLabel(*label, *record, false);
+    const std::pair<QLabel*, const Label*> values[] = {
+        {lblAantalBlokjes, &model_.lblAantalBlokjes}, {lblAantalZetten, &model_.lblAantalZetten},
+        {lblStart, &model_.lblStart},  {lblTijd, &model_.lblTijd},
+        {lblPauze, &model_.lblPauze},  {lblKansen, &model_.lblKansen}};
+    for (auto [label, record] : values) BindLabel(*label, *record, true);
+
+    const std::pair<QPushButton*, const Button*> buttons[] = {
+        {cmdOngedaan, &model_.cmdOngedaan}, {cmdTekstTonen, &model_.cmdTekstTonen},
+        {cmdHint, &model_.cmdHint},         {cmdPauze, &model_.cmdPauze},
+        {cmdHelp, &model_.cmdHelp},         {cmdScores, &model_.cmdScores}};
+    for (auto [button, record] : buttons) BindButton(*button, *record);
+}
+
+// The window has no close box; a desktop that closes it all the same stops the program.
+void frmKwintel::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!model_.visible) return;
+    shell_.Forward([this] { MainWindowClosing(shell_.program()); });
+}
+
+}  // namespace kw::ui

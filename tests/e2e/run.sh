@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# End-to-end: the real program in a temporary program directory under Xvfb, driven with
+# xdotool. The splash and its message, a normal game from the menu on a small layout, the
+# tiles clicked until the board is empty, the result window, "Stoppen" and the goodbye;
+# then the bytes of the settings file are checked.
+#
+#   tests/e2e/run.sh <path of the kwintel binary>
+#
+# Needs Xvfb, xdotool and ImageMagick's import. Screenshots of a failure go beside the binary.
+set -euo pipefail
+
+binary="$(readlink -f "${1:?usage: run.sh <kwintel binary>}")"
+build_dir="$(dirname "$binary")"
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
+done
+
+work="$(mktemp -d /tmp/kwintel-e2e.XXXXXX)"
+app_pid=""
+xvfb_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+shot_count=0
+fail() {
+    echo "e2e FAILED: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        shot_count=$((shot_count + 1))
+        local shot="$build_dir/e2e-failure-$shot_count.png"
+        import -window root "$shot" 2>/dev/null && echo "e2e: screenshot in $shot" >&2
+    fi
+    if [ -s "$work/app.log" ]; then
+        echo "e2e: output of the program:" >&2
+        sed 's/^/    /' "$work/app.log" >&2
+    fi
+    exit 1
+}
+
+step() { echo "e2e: $*"; }
+
+# ---- the program directory ----------------------------------------------------------------
+
+prog="$work/prog"
+mkdir -p "$prog"
+cp "$binary" "$prog/kwintel"
+for dir in Data Data2 Beeld Beeld2 Beeld3 Beeld4 Geluid Geluid2; do
+    if [ -d "$build_dir/$dir" ]; then
+        cp -r "$build_dir/$dir" "$prog/$dir"
+    else
+        mkdir -p "$prog/$dir"
+    fi
+done
+rm -f "$prog/Data/Scores.dat"
+
+# A layout of four free tiles on layer 1, anchors (3,3), (7,3), (11,3), (15,3): two pairs.
+layout_columns=(3 7 11 15)
+layout_row=3
+{
+    grid=""
+    for ((p = 1; p <= 3400; p++)); do
+        layer=$(( 1 + (p - 1) / 680 ))
+        y=$(( 1 + ((p - 1) % 680) / 34 ))
+        x=$(( 1 + (p - 1) % 34 ))
+        cell=0
+        if [ "$layer" -eq 1 ] && [ "$y" -eq "$layout_row" ]; then
+            for column in "${layout_columns[@]}"; do [ "$x" -eq "$column" ] && cell=1; done
+        fi
+        grid+="$cell"
+    done
+    printf 'Kwintel opstelling\r\nProef\r\n%s\r\n' "$grid"
+} >"$prog/Data2/Proef.lay"
+
+# The settings record: strings as a 16-bit little-endian length and their bytes, flags as
+# 16-bit little-endian words.
+put_word() { printf "\\x$(printf %02x $(( $1 & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))"; }
+put_text() { put_word "${#1}"; printf '%s' "$1"; }
+settings_record() {  # date format, spare flag, show labels
+    put_text "NL"; put_text "Klassiek"; put_word 65535; put_text "Klassiek"; put_word "$2"
+    put_text "Klassiek.lay"; put_text "Proef.lay"; put_text "Proef"; put_word 65535
+    put_text "Ierse-dans-1"; put_text "$1"; put_word 3; put_word 0; put_word 65535
+    put_word "$3"
+}
+# The start-up resets the date format and the spare flag and saves at once; the labels
+# button during the game switches the labels on and saves again.
+settings_record "MM/DD/YYYY" 65535 0 >"$prog/Data/Parameters.prm"
+settings_record "DD/MM/YYYY" 0 65535 >"$work/expected.prm"
+
+# ---- the display ----------------------------------------------------------------------------
+
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n1 "$work/display")"
+step "Xvfb on $DISPLAY"
+
+# ---- helpers ----------------------------------------------------------------------------------
+
+# Waits (at most $2 seconds) for a visible window whose name matches $1; prints its id.
+wait_window() {
+    local id
+    id="$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
+    [ -n "$id" ] || fail "no window \"$1\" within $2 s"
+    echo "$id"
+}
+
+# Waits (at most $2 seconds) until no visible window matches $1.
+wait_gone() {
+    local deadline=$((SECONDS + $2))
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "window \"$1\" still open after $2 s"
+        sleep 0.1
+    done
+}
+
+# Every visible top-level window of the program, named or not.
+visible_windows() { xdotool search --onlyvisible --classname kwintel 2>/dev/null | sort || true; }
+
+press_in() {  # window id, key
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool key --clearmodifiers "$2"
+}
+
+app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+
+# ---- the run ------------------------------------------------------------------------------------
+
+step "starting $prog/kwintel"
+SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+step "splash and its system requirements"
+message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
+press_in "$message" Return
+wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
+
+step "main window"
+main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+main_x=$X
+main_y=$Y
+# The client area under the menu bar is 780 pixels high; the play field is its top-left.
+field_x=$main_x
+field_y=$((main_y + HEIGHT - 780))
+[ "$field_y" -gt "$main_y" ] || fail "main window is $WIDTH x $HEIGHT: no room for its menu bar"
+menu_x=$((main_x + 40))
+menu_y=$((main_y + (field_y - main_y) / 2))
+
+open_menu() {
+    app_alive || fail "the program ended unexpectedly"
+    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
+    sleep 0.3
+}
+menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
+step "Nieuw spel > Kwintel Gewoon"
+open_menu
+menu_keys Down Right Return
+before_game="$(visible_windows)"
+
+# The click targets: the centre of each face, left = 27x, top = 34y - 20 on layer 1.
+face_x() { echo $((field_x + 27 * $1 + 27)); }
+face_y() { echo $((field_y + 34 * layout_row - 20 + 34)); }
+
+click_tile() {  # index into layout_columns
+    xdotool mousemove --sync "$(face_x "${layout_columns[$1]}")" "$(face_y)" click 1
+    sleep 0.25
+}
+
+# A window that was not there when the game started: the result window at the end.
+new_window() { comm -13 <(echo "$before_game") <(visible_windows) | head -n1; }
+
+step "labels on through the status bar button"
+xdotool mousemove --sync $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
+sleep 0.3
+
+step "clicking the tiles until the board is empty"
+result=""
+# Whatever the deal, one of these orders removes both pairs: a refused click ends the
+# selection, and a removed tile takes no more clicks.
+for pair in "0 1" "2 3" "0 2" "1 3" "0 3" "1 2"; do
+    set -- $pair
+    click_tile "$1"
+    click_tile "$2"
+    result="$(new_window)"
+    [ -n "$result" ] && break
+done
+for _ in $(seq 30); do
+    [ -n "$result" ] && break
+    sleep 0.1
+    result="$(new_window)"
+done
+[ -n "$result" ] || fail "the board was not cleared: no result window opened"
+step "result window $(xdotool getwindowname "$result" 2>/dev/null || echo "$result")"
+
+# Close the result window and what follows from it. The score window has no caption (Qt
+# names such a window after the program) and waits for a name in its focused name box; the
+# other windows take Enter.
+player="Proefje"
+named=0
+for _ in $(seq 6); do
+    window="$(new_window)"
+    [ -n "$window" ] || break
+    name="$(xdotool getwindowname "$window" 2>/dev/null || true)"
+    if { [ -z "$name" ] || [ "$name" = kwintel ]; } && [ "$named" -eq 0 ]; then
+        step "entering the name $player"
+        xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+        xdotool type --delay 40 "$player"
+        named=1
+    fi
+    press_in "$window" Return
+    for _ in $(seq 50); do
+        visible_windows | grep -qx "$window" || break
+        sleep 0.1
+    done
+done
+[ -z "$(new_window)" ] || fail "a window after the game would not close"
+if [ "$named" -eq 1 ]; then
+    grep -q "$player" "$prog/Data/Scores.dat" 2>/dev/null ||
+        fail "the name entered is not in Data/Scores.dat"
+fi
+
+step "Stoppen"
+main_window_still="$(wait_window 'TORVELA  :  KWINTEL' 5)"
+xdotool windowfocus "$main_window_still" 2>/dev/null || true
+open_menu
+menu_keys Up Return
+wait_window '^  TORVELA$' 10 >/dev/null
+step "goodbye window; waiting for the end"
+for _ in $(seq 150); do
+    app_alive || break
+    sleep 0.1
+done
+app_alive && fail "the program did not end after the goodbye window"
+wait "$app_pid" || fail "the program ended with status $?"
+app_pid=""
+
+step "checking Data/Parameters.prm"
+if ! cmp -s "$work/expected.prm" "$prog/Data/Parameters.prm"; then
+    echo "expected:" >&2; od -An -c "$work/expected.prm" >&2
+    echo "found:" >&2; od -An -c "$prog/Data/Parameters.prm" >&2
+    fail "the settings file does not hold the expected bytes"
+fi
+step "passed"

@@ -1,0 +1,313 @@
+// frmKwintel shows its model and forwards its events to the core.
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+#include "UiFixture.h"
+#include "ui/Look.h"
+
+using kw::test::UiProgram;
+
+namespace {
+
+using LabelField = kw::Label kw::MainWindowModel::*;
+using ButtonField = kw::Button kw::MainWindowModel::*;
+
+struct NamedLabel {
+    const char* name;
+    LabelField field;
+};
+
+const NamedLabel kLabels[] = {
+    {"lblAantalBlokjes2", &kw::MainWindowModel::lblAantalBlokjes2},
+    {"lblAantalBlokjes", &kw::MainWindowModel::lblAantalBlokjes},
+    {"lblAantalZetten2", &kw::MainWindowModel::lblAantalZetten2},
+    {"lblAantalZetten", &kw::MainWindowModel::lblAantalZetten},
+    {"lblStart", &kw::MainWindowModel::lblStart},
+    {"lblTijd2", &kw::MainWindowModel::lblTijd2},
+    {"lblTijd", &kw::MainWindowModel::lblTijd},
+    {"lblPauze", &kw::MainWindowModel::lblPauze},
+    {"lblKansen2", &kw::MainWindowModel::lblKansen2},
+    {"lblKansen", &kw::MainWindowModel::lblKansen},
+};
+
+struct NamedButton {
+    const char* name;
+    ButtonField field;
+    const char* toolTip;
+};
+
+const NamedButton kButtons[] = {
+    {"cmdOngedaan", &kw::MainWindowModel::cmdOngedaan, "De laatste zet ongedaan maken"},
+    {"cmdTekstTonen", &kw::MainWindowModel::cmdTekstTonen, "Cijfers en letters op de blokjes tonen"},
+    {"cmdHint", &kw::MainWindowModel::cmdHint, "Tip (hint) voor een mogelijke zet weergeven"},
+    {"cmdPauze", &kw::MainWindowModel::cmdPauze, "Even pauzeren"},
+    {"cmdHelp", &kw::MainWindowModel::cmdHelp, "De spelregels (HELP) weergeven"},
+    {"cmdScores", &kw::MainWindowModel::cmdScores, "De hoogste scores tonen"},
+};
+
+// Every node of the model's menu tree, depth first.
+void ForEachNode(const kw::MenuNode& node, const std::function<void(const kw::MenuNode&)>& visit) {
+    visit(node);
+    for (const kw::MenuNode& child : node.children) ForEachNode(child, visit);
+}
+
+QColor TextColour(const QWidget& widget) { return widget.palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowIsPlacedAndSizedAsDesigned() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.windowTitle(), QStringLiteral("   TORVELA  :  KWINTEL"));
+        QCOMPARE(window.pos(), QPoint(0, 0));
+        QCOMPARE(window.picSpeelveld->geometry(), QRect(0, 0, 981, 677));
+        QCOMPARE(window.centralWidget()->size(), QSize(1265, 780));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QCOMPARE(window.lblStart->pos(), QPoint(248, 688));
+        QCOMPARE(window.cmdScores->geometry(), QRect(496, 680, 41, 41));
+        QCOMPARE(window.cmdVerder->geometry(), QRect(408, 312, 121, 49));
+        QCOMPARE(window.cmdVerder->parentWidget(), window.picSpeelveld);
+    }
+
+    // A label shows its record's caption (Windows-1252 bytes), visibility and colour.
+    void labelsShowTheirRecords() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        for (const NamedLabel& entry : kLabels) {
+            auto* label = window.findChild<QLabel*>(QString::fromLatin1(entry.name));
+            QVERIFY2(label != nullptr, entry.name);
+            kw::Label& record = model.*entry.field;
+            QCOMPARE(label->text(), kw::ui::FromBytes(record.caption));
+            QCOMPARE(label->isVisibleTo(&window), record.visible);
+
+            record.caption = "Twee\xEB\xE9";  // Windows-1252: e with diaeresis, e with acute
+            record.visible = !record.visible;
+            record.foreColor = 0x123456;
+            ui.shell.Sync();
+            QCOMPARE(label->text(), QString::fromUtf8("Twee\xC3\xAB\xC3\xA9"));
+            QCOMPARE(label->isVisibleTo(&window), record.visible);
+            QCOMPARE(TextColour(*label), QColor(0x12, 0x34, 0x56));
+        }
+    }
+
+    void captionLabelsBreakOntoTwoLines() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        const int oneLine = window.lblTijd2->fontMetrics().height();
+        QVERIFY(window.lblAantalBlokjes2->wordWrap());
+        QVERIFY(window.lblAantalBlokjes2->heightForWidth(window.lblAantalBlokjes2->width()) >= 2 * oneLine);
+        QVERIFY(window.lblAantalBlokjes2->geometry().right() < window.lblAantalBlokjes->x());
+        QVERIFY(window.lblAantalZetten2->geometry().right() < window.lblAantalZetten->x());
+    }
+
+    void buttonsCarryTheirToolTipsAndFollowTheModel() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        for (const NamedButton& entry : kButtons) {
+            auto* button = window.findChild<QPushButton*>(QString::fromLatin1(entry.name));
+            QVERIFY2(button != nullptr, entry.name);
+            QCOMPARE(button->toolTip(), QString::fromLatin1(entry.toolTip));
+            QVERIFY2(!button->isVisibleTo(&window) && !button->isEnabled(), entry.name);
+        }
+        ui.Trigger("mnuNieuwSpel");
+        for (const NamedButton& entry : kButtons) {
+            auto* button = window.findChild<QPushButton*>(QString::fromLatin1(entry.name));
+            QVERIFY2(button->isVisibleTo(&window) && button->isEnabled(), entry.name);
+        }
+    }
+
+    // Each item of the model's tree has its action, with the caption and states of its record.
+    void menuMirrorsTheModelTree() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        int items = 0;
+        ForEachNode(kw::MenuTree(ui.program.frmKwintel), [&](const kw::MenuNode& node) {
+            ++items;
+            QAction* action = window.MenuAction(node.name, node.index);
+            QVERIFY2(action != nullptr, node.name.c_str());
+            QCOMPARE(action->isSeparator(), node.separator());
+            if (!node.separator()) QCOMPARE(action->text(), kw::ui::FromBytes(node.item->caption));
+            // Qt disables a hidden action whatever its record says.
+            if (node.item->visible) QVERIFY2(action->isEnabled() == node.item->enabled, node.name.c_str());
+            QCOMPARE(action->isChecked(), node.item->checked);
+            QCOMPARE(action->isVisible(), node.item->visible);
+            QCOMPARE(action->menu() != nullptr, !node.children.empty());
+        });
+        QVERIFY(items > 30);
+        QCOMPARE(window.MenuAction("mnuInstellingen")->isEnabled(), false);
+        QCOMPARE(window.MenuAction("mnuTijdslimiet", 1)->isChecked(), true);
+    }
+
+    void menuStatesFollowTheModel() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        model.mnuHelp.enabled = true;
+        model.mnuPauze.checked = true;
+        model.mnuStoppen.visible = false;
+        model.mnuNieuw.enabled = false;
+        ui.shell.Sync();
+        QVERIFY(window.MenuAction("mnuHelp")->isEnabled());
+        QVERIFY(window.MenuAction("mnuPauze")->isChecked());
+        QVERIFY(!window.MenuAction("mnuStoppen")->isVisible());
+        QVERIFY(!window.MenuAction("mnuNieuw")->isEnabled());
+        model.mnuPauze.checked = false;
+        ui.shell.Sync();
+        QVERIFY(!window.MenuAction("mnuPauze")->isChecked());
+    }
+
+    // A new item list revision rebuilds the submenus from the lists.
+    void itemListsAreRebuiltOnANewRevision() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        const int next = static_cast<int>(model.mnuAchtergrond.size());
+        model.mnuAchtergrond.push_back(kw::MenuItem{"Zonsondergang", true, true});
+        QVERIFY(window.MenuAction("mnuAchtergrond", next) == nullptr);
+        ++model.menuRevision;
+        ui.shell.Sync();
+        QAction* added = window.MenuAction("mnuAchtergrond", next);
+        QVERIFY(added != nullptr);
+        QCOMPARE(added->text(), QStringLiteral("Zonsondergang"));
+        QVERIFY(added->isChecked());
+        QCOMPARE(window.MenuAction("mnuKiesAchtergrond")->menu()->actions().size(), next + 1);
+    }
+
+    // "Kwintel Gewoon" reaches the core: the game controls switch on and the game timers run.
+    void normalStartFromTheMenuRunsTheGame() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const kw::MainWindowModel& model = ui.program.frmKwintel;
+        QVERIFY(!model.lblStart.visible);
+        QVERIFY(!window.lblStart->isVisibleTo(&window));
+        QVERIFY(window.Line1->isVisibleTo(&window) && window.Line2->isVisibleTo(&window));
+        QVERIFY(window.MenuAction("mnuHint")->isEnabled());
+        QVERIFY(window.MenuAction("mnuInstellingen")->isEnabled());
+        QVERIFY(window.tmrSpelen.isActive());
+        QCOMPARE(window.tmrSpelen.interval(), 50);
+        QVERIFY(window.tmrTijd.isActive());
+        QCOMPARE(window.tmrTijd.interval(), 1000);
+        QVERIFY(!window.tmrNieuwSpel.isActive());
+        // The play loop's first tick writes the tile count.
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        QCOMPARE(window.lblAantalBlokjes->text(), QStringLiteral("4"));
+    }
+
+    // Each QTimer runs exactly while its record is enabled, with the record's interval.
+    void timersFollowTheirRecords() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        const std::pair<QTimer*, kw::Timer*> timers[] = {
+            {&window.tmrSpelen, &model.tmrSpelen},     {&window.tmrTijd, &model.tmrTijd},
+            {&window.tmrNieuwSpel, &model.tmrNieuwSpel}, {&window.tmrPauze, &model.tmrPauze},
+            {&window.tmrTijdSpel, &model.tmrTijdSpel}, {&window.tmrMidi, &model.tmrMidi},
+            {&window.tmrOrnament, &model.tmrOrnament}};
+        for (auto [timer, record] : timers) {
+            QCOMPARE(timer->isActive(), record->enabled && record->interval > 0);
+            record->interval = 250;
+            record->enabled = true;
+            ui.shell.Sync();
+            QVERIFY(timer->isActive());
+            QCOMPARE(timer->interval(), 250);
+            record->interval = 400;
+            ui.shell.Sync();
+            QCOMPARE(timer->interval(), 400);
+            record->enabled = false;
+            ui.shell.Sync();
+            QVERIFY(!timer->isActive());
+            record->interval = 0;  // enabled without an interval never fires
+            record->enabled = true;
+            ui.shell.Sync();
+            QVERIFY(!timer->isActive());
+        }
+    }
+
+    // The clock's tick goes through the QTimer to the core and back into the label.
+    void clockTickShowsInTheLabel() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        ui.program.game.ElapsedSeconds = 3599;
+        QMetaObject::invokeMethod(&window.tmrTijd, "timeout", Qt::DirectConnection);
+        QCOMPARE(ui.program.game.ElapsedSeconds, 3600);
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        QCOMPARE(window.lblTijd->text(), QStringLiteral("01:00:00"));
+    }
+
+    // The play field shows the surface's pixels.
+    void playFieldPaintsTheSurface() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::Surface& field = ui.program.sprites.picSpeelveld;
+        field = kw::Surface(kw::kFieldWidth, kw::kFieldHeight, 0xFF102030u);
+        field.at(5, 7) = 0xFFFF0000u;
+        field.at(980, 676) = 0xFF00FF00u;
+        ui.shell.Sync();
+        const QImage shown = window.picSpeelveld->grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(shown.pixelColor(5, 7), QColor(0xFF, 0, 0));
+        QCOMPARE(shown.pixelColor(980, 676), QColor(0, 0xFF, 0));
+    }
+
+    // A move and a click at a tile's face reach the core as play-field coordinates.
+    void clickOnATileSelectsIt() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const int x = kw::test::kTileColumns[1];
+        const QPoint face = kw::test::FaceCentre(x, kw::test::kTileRow);
+        QTest::mouseMove(window.picSpeelveld, face);
+        QCOMPARE(ui.program.play.Hover.valid, kw::kTrue);
+        QCOMPARE(int{ui.program.play.Hover.x}, x);
+        QTest::mouseClick(window.picSpeelveld, Qt::LeftButton, {}, face);
+        QCOMPARE(ui.program.play.Selection.active, kw::kTrue);
+        QCOMPARE(int{ui.program.play.Selection.x}, x);
+        QCOMPARE(int{ui.program.play.Selection.y}, kw::test::kTileRow);
+        // Off the tiles the hover ends; a right click selects nothing.
+        QTest::mouseMove(window.picSpeelveld, QPoint(900, 600));
+        QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);
+        QTest::mouseClick(window.picSpeelveld, Qt::RightButton, {},
+                          kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow));
+        QCOMPARE(int{ui.program.play.Selection.x}, x);
+    }
+
+    // The labels button runs the same procedure as its menu item.
+    void pictureButtonRunsItsMenuProcedure() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const int16_t before = ui.program.settings.ShowLabels;
+        QTest::mouseClick(window.cmdTekstTonen, Qt::LeftButton);
+        QCOMPARE(ui.program.settings.ShowLabels, static_cast<int16_t>(~before));
+        QCOMPARE(window.MenuAction("mnuTekstTonen")->isChecked(), ui.program.settings.ShowLabels != 0);
+        ui.Trigger("mnuTekstTonen");
+        QCOMPARE(ui.program.settings.ShowLabels, before);
+    }
+
+    // Help shows "Ga verder" and stops the clock; the button resumes it.
+    void helpAndGaVerder() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QTest::mouseClick(window.cmdHelp, Qt::LeftButton);
+        QCOMPARE(ui.fakes.help.shown.size(), std::size_t{1});
+        QCOMPARE(ui.fakes.help.shown[0], ui.program.paths.Data() / "Kwintel.html");
+        QVERIFY(window.cmdVerder->isVisibleTo(&window));
+        QVERIFY(!window.tmrTijd.isActive());
+        QTest::mouseClick(window.cmdVerder, Qt::LeftButton);
+        QVERIFY(!window.cmdVerder->isVisibleTo(&window));
+        QVERIFY(window.tmrTijd.isActive());
+        QVERIFY(window.tmrSpelen.isActive());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,141 @@
+// The production ports of the window layer: message boxes, the help window, the audio device
+// without a sound card.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "platform/sdl/SdlAudio.h"
+#include "support/Fakes.h"
+#include "ui/HelpWindow.h"
+#include "ui/QtDialogs.h"
+
+namespace {
+
+struct SeenBox {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Records the box and clicks the button with the given caption once its loop runs.
+std::function<void(QMessageBox&)> Answer(SeenBox& seen, const QString& caption) {
+    return [&seen, caption](QMessageBox& box) {
+        seen.title = box.windowTitle();
+        seen.text = box.text();
+        seen.icon = box.icon();
+        seen.buttons.clear();
+        for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+        QTimer::singleShot(0, &box, [&box, caption] {
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == caption) button->click();
+            }
+        });
+    };
+}
+
+}  // namespace
+
+class QtPortsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxShowsTitleTextAndIcon_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("information") << int(kw::MessageIcon::Information) << int(QMessageBox::Information);
+        QTest::newRow("warning") << int(kw::MessageIcon::Warning) << int(QMessageBox::Warning);
+        QTest::newRow("question") << int(kw::MessageIcon::Question) << int(QMessageBox::Question);
+        QTest::newRow("critical") << int(kw::MessageIcon::Critical) << int(QMessageBox::Critical);
+    }
+
+    void messageBoxShowsTitleTextAndIcon() {
+        QFETCH(int, icon);
+        QFETCH(int, expected);
+        kw::ui::QtDialogs dialogs;
+        SeenBox seen;
+        dialogs.beforeMessage = Answer(seen, QStringLiteral("OK"));
+        // Windows-1252: "één" and a line break as the program writes it.
+        const auto answer = dialogs.Message("\xE9\xE9n\r\ntwee", "OEPS ! EEN FOUT !",
+                                            static_cast<kw::MessageIcon>(icon), kw::MessageButtons::Ok);
+        QVERIFY(answer == kw::MessageAnswer::Ok);
+        QCOMPARE(seen.title, QStringLiteral("OEPS ! EEN FOUT !"));
+        QCOMPARE(seen.text, QString::fromUtf8("\xC3\xA9\xC3\xA9n\r\ntwee"));
+        QCOMPARE(int(seen.icon), expected);
+        QCOMPARE(seen.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void yesNoBoxAnswersInDutch_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Ja") << QStringLiteral("Ja") << int(kw::MessageAnswer::Yes);
+        QTest::newRow("Nee") << QStringLiteral("Nee") << int(kw::MessageAnswer::No);
+    }
+
+    void yesNoBoxAnswersInDutch() {
+        QFETCH(QString, clicked);
+        QFETCH(int, answer);
+        kw::ui::QtDialogs dialogs;
+        SeenBox seen;
+        dialogs.beforeMessage = Answer(seen, clicked);
+        const auto result = dialogs.Message("Alle scores wissen ?", "EVEN OPLETTEN !",
+                                            kw::MessageIcon::Question, kw::MessageButtons::YesNo);
+        QCOMPARE(int(result), answer);
+        QCOMPARE(seen.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}));
+    }
+
+    // Escape on a Yes/No box is No, never Yes.
+    void escapeOnYesNoIsNo() {
+        kw::ui::QtDialogs dialogs;
+        dialogs.beforeMessage = [](QMessageBox& box) {
+            QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
+        };
+        const auto result = dialogs.Message("Wissen ?", "EVEN OPLETTEN !", kw::MessageIcon::Question,
+                                            kw::MessageButtons::YesNo);
+        QVERIFY(result == kw::MessageAnswer::No);
+    }
+
+    void helpWindowShowsTheDocument() {
+        kw::test::TempDir dir;
+        const auto file = dir.path() / "Kwintel.html";
+        std::ofstream(file) << "<html><body><h1>Spelregels</h1><p>Neem twee vrije blokjes.</p></body></html>";
+        kw::ui::HelpWindow help;
+        QVERIFY(help.Show(file));
+        QVERIFY(help.isVisible());
+        QVERIFY(help.isWindow());
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Neem twee vrije blokjes.")));
+    }
+
+    void helpWindowRefusesAMissingOrEmptyDocument() {
+        kw::test::TempDir dir;
+        kw::ui::HelpWindow help;
+        QVERIFY(!help.Show(dir.path() / "Kwintel.html"));
+        std::ofstream(dir.path() / "Leeg.html").flush();
+        QVERIFY(!help.Show(dir.path() / "Leeg.html"));
+        QVERIFY(!help.Show(dir.path()));
+        QVERIFY(!help.isVisible());
+    }
+
+    // A driver that plays into nothing counts as no device: every request does nothing.
+    void audioWithoutASoundCardIsSilent() {
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        kw::test::TempDir dir;
+        const auto tune = dir.path() / "Wals.mid";
+        std::ofstream(tune, std::ios::binary) << "MThd";
+        kw::SdlAudio audio;
+        QCOMPARE(audio.WaveOutputDevices(), 0);
+        QCOMPARE(audio.MidiOutputDevices(), 0);
+        QVERIFY(!audio.OpenMidi(tune));
+        QVERIFY(!audio.PlayMidi());
+        QVERIFY(!audio.MidiStopped());
+        audio.StopMidi();
+        audio.CloseMidi();
+        audio.PlayWave(dir.path() / "Selecteer.wav");
+        QCOMPARE(audio.WaveOutputDevices(), 0);
+    }
+};
+
+QTEST_MAIN(QtPortsTest)
+#include "QtPortsTest.moc"

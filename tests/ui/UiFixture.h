@@ -1,0 +1,71 @@
+// A program for the window tests: fake ports, a temporary program directory with a layout
+// of four free tiles as the default layout, and the shell that owns the windows.
+#pragma once
+
+#include <QAction>
+#include <QPoint>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/MainWindowEvents.h"
+#include "game/Program.h"
+#include "support/Fakes.h"
+#include "ui/Shell.h"
+#include "ui/frmIntro.h"
+#include "ui/frmKwintel.h"
+
+namespace kw::test {
+
+// Anchors of the four tiles: layer 1, row 3, these columns.
+inline constexpr int kTileColumns[] = {3, 7, 11, 15};
+inline constexpr int kTileRow = 3;
+
+// The centre of a layer-1 tile's face on the play field.
+inline QPoint FaceCentre(int x, int y) { return QPoint(27 * x + 27, 34 * y - 20 + 34); }
+
+inline std::string FourTileGrid() {
+    std::string grid(3400, '0');
+    for (int x : kTileColumns) grid[static_cast<std::size_t>((kTileRow - 1) * 34 + (x - 1))] = '1';
+    return grid;
+}
+
+inline std::filesystem::path MakeProgramTree(const std::filesystem::path& root) {
+    for (const char* dir : {"Data", "Data2", "Beeld", "Beeld2", "Beeld4", "Geluid", "Geluid2"})
+        std::filesystem::create_directories(root / dir);
+    std::ofstream layout(root / "Data2" / "Klassiek.lay", std::ios::binary);
+    layout << "Kwintel opstelling\r\nKlassiek\r\n" << FourTileGrid() << "\r\n";
+    return root;
+}
+
+struct UiProgram {
+    TempDir dir;
+    FakePorts fakes;
+    Program program{fakes.ports(), MakeProgramTree(dir.path())};
+    ui::Shell shell{program};
+    int ends = 0;
+
+    UiProgram() { shell.endProgram = [this] { ++ends; }; }
+
+    // The splash's timer, which shows the message and opens the main window.
+    ui::frmKwintel& OpenMainWindow() {
+        shell.Sync();
+        shell.intro()->Timer1_Timer();
+        return *shell.main();
+    }
+
+    void Trigger(const std::string& name, int index = -1) {
+        QAction* action = shell.main()->MenuAction(name, index);
+        QVERIFY2(action != nullptr, name.c_str());
+        action->trigger();
+    }
+
+    ui::frmKwintel& StartNormalGame() {
+        ui::frmKwintel& window = OpenMainWindow();
+        Trigger("mnuNieuwSpel");
+        return window;
+    }
+};
+
+}  // namespace kw::test
