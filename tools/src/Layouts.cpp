@@ -123,12 +123,14 @@ Tiles turtle() {
     return t;
 }
 
-// A step pyramid: every layer half a tile in from the one below.
+// A wide step pyramid: every layer half a tile in from the one below, up to a
+// ridge of six tiles on the fifth layer.
 Tiles pyramid() {
     Tiles t;
-    const int x0 = 10;
-    const int y0 = 4;
-    for (int z = 1; z <= 5; ++z) addRect(t, x0 + (z - 1), y0 + (z - 1), 9 - z, 7 - z, z);
+    const int x0 = 7;
+    const int y0 = 5;
+    for (int z = 1; z <= 4; ++z) addRect(t, x0 + (z - 1), y0 + (z - 1), 12 - z, 6 - z, z);
+    addRow(t, x0 + 5, y0 + 4, 6, 5);
     return t;
 }
 
