@@ -226,10 +226,42 @@ for _ in $(seq 6); do
     done
 done
 [ -z "$(new_window)" ] || fail "a window after the game would not close"
-if [ "$named" -eq 1 ]; then
-    grep -q "$player" "$prog/Data/Scores.dat" 2>/dev/null ||
-        fail "the name entered is not in Data/Scores.dat"
-fi
+[ "$named" -eq 1 ] || fail "no score window took a name after the won game"
+grep -q "$player" "$prog/Data/Scores.dat" 2>/dev/null ||
+    fail "the name entered is not in Data/Scores.dat"
+
+step "the table of the layout in Data/Scores.dat"
+# Its section as the first game made it, with the new score in the first place:
+# name "@" seconds "#" hints, the byte A7 and today's date.
+expected_table="\[Proef\]\r\nPlaats1=$player@[1-9][0-9]*#0\xa7$(date +%d/%m/%Y)\r\n"
+for k in 2 3 4 5 6 7 8 9 10; do expected_table+="Plaats$k=\r\n"; done
+LC_ALL=C grep -Pzq "(?s)^${expected_table}\r\n\r\n\z" "$prog/Data/Scores.dat" || {
+    od -An -c "$prog/Data/Scores.dat" >&2
+    fail "Data/Scores.dat does not hold the table with the new score"
+}
+
+step "the score window in view mode shows the new score"
+xdotool mousemove --sync $((field_x + 7440 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
+scores=""
+for _ in $(seq 50); do
+    scores="$(new_window)"
+    [ -n "$scores" ] && break
+    sleep 0.1
+done
+[ -n "$scores" ] || fail "the score window did not open from its button"
+# It opens on the first layout of the list; typing the name in the focused list picks ours.
+xdotool windowfocus --sync "$scores" 2>/dev/null || xdotool windowfocus "$scores"
+xdotool type --delay 60 "Proef"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$scores")"
+# The first name cell (table frame at 8,72; name column at 52,34 inside it, 160 x 22)
+# holds navy text; an empty place would show only the grey background.
+import -window root -crop "160x22+$((X + 60))+$((Y + 106))" "$work/name-cell.png"
+convert "$work/name-cell.png" -format %c histogram:info:- | grep -qi '#000080' ||
+    fail "the score window does not show the new score in its first row"
+press_in "$scores" Return
+wait_gone_id() { for _ in $(seq 50); do visible_windows | grep -qx "$1" || return 0; sleep 0.1; done; return 1; }
+wait_gone_id "$scores" || fail "the score window did not close with Sluiten"
 
 step "Stoppen"
 main_window_still="$(wait_window 'TORVELA  :  KWINTEL' 5)"
