@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kGameWidth = 1271;
 constexpr int kHelpWidth = 640;
+constexpr int kNarrowestHelp = 440;
 constexpr int kHelpHeight = 760;
 
 }  // namespace
@@ -41,16 +42,16 @@ bool HelpWindow::Show(const std::filesystem::path& document) {
     return true;
 }
 
-// Right of the main window when the screen has room, else against the screen's right edge.
+// Right of the main window, as wide as the room there allows; on a narrow screen it
+// narrows to a readable width against the screen's right edge, over the board's right side.
 void HelpWindow::PlaceBesideGame() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
-    const int width = qMin(kHelpWidth, area.width());
+    const int room = area.width() - kGameWidth;
+    const int width = qMin(area.width(), qBound(kNarrowestHelp, room, kHelpWidth));
     const int height = qMin(kHelpHeight, area.height());
-    int left = area.left() + kGameWidth;
-    if (left + width > area.right() + 1) left = area.right() + 1 - width;
-    setGeometry(left, area.top(), width, height);
+    setGeometry(area.right() + 1 - width, area.top(), width, height);
 }
 
 }  // namespace kw::ui

@@ -251,7 +251,7 @@ void frmKwintel::RebuildMenu() {
     mnuMenu_->setObjectName(QString::fromStdString(tree.name));
     menuBar()->setFont(Arial(9.75));
     mnuMenu_->setFont(Arial(9.75));
-    menu_.push_back({mnuMenu_->menuAction(), tree.item, tree.name, tree.index});
+    menu_.push_back({mnuMenu_->menuAction(), tree.item, tree.name, tree.index, {}, false});
     AddMenuChildren(*mnuMenu_, tree);
     menuRevision_ = model_.menuRevision;
 }
@@ -280,7 +280,7 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
         }
         action->setObjectName(QString::fromStdString(child.name) +
                               (child.index < 0 ? QString() : QString::number(child.index)));
-        menu_.push_back({action, child.item, child.name, child.index});
+        menu_.push_back({action, child.item, child.name, child.index, {}, false});
     }
 }
 
@@ -295,7 +295,18 @@ QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
 
 void frmKwintel::Sync() {
     if (menuRevision_ != model_.menuRevision) RebuildMenu();
-    for (const MenuBinding& binding : menu_) BindMenuItem(*binding.action, *binding.item);
+    for (MenuBinding& binding : menu_) {
+        const MenuItem& item = *binding.item;
+        const MenuItem& shown = binding.shown;
+        // A click on a checked item toggles the action itself: compare the action's mark too.
+        if (binding.bound && shown.caption == item.caption && shown.enabled == item.enabled &&
+            shown.checked == item.checked && shown.visible == item.visible &&
+            binding.action->isChecked() == item.checked)
+            continue;
+        BindMenuItem(*binding.action, item);
+        binding.shown = item;
+        binding.bound = true;
+    }
     SyncControls();
     for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
     picSpeelveld->update();

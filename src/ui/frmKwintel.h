@@ -97,6 +97,8 @@ private:
         const MenuItem* item;
         std::string name;
         int index;
+        MenuItem shown;  // what the action was last set to
+        bool bound = false;
     };
     struct TimerBinding {
         QTimer* timer;

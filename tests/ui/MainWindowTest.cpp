@@ -167,6 +167,17 @@ private slots:
         QVERIFY(!window.MenuAction("mnuPauze")->isChecked());
     }
 
+    // Qt toggles a checked item when it is clicked; the mark stays what the model says.
+    void checkMarkStaysWithTheModelAfterAClick() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QAction* music = window.MenuAction("mnuMuziek3");
+        QVERIFY(music->isChecked());
+        ui.program.frmKwintel.mnuMuziek3.checked = true;
+        music->trigger();
+        QCOMPARE(music->isChecked(), ui.program.frmKwintel.mnuMuziek3.checked);
+    }
+
     // A new item list revision rebuilds the submenus from the lists.
     void itemListsAreRebuiltOnANewRevision() {
         UiProgram ui;
