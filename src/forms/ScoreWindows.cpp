@@ -127,8 +127,10 @@ void FillLayoutList(Program& p, ScoreWindowModel& m) {
     m.cboOpstelling.items.clear();
     m.cboOpstelling.listIndex = -1;
     const auto dir = p.paths.Layouts();
+    // A file without a name line names no table: fewer than two lines, or a blank second.
     for (const std::string& file : p.ports.directory.List(dir, "*.*")) {
-        if (auto name = ReadLayoutName(dir / file)) m.cboOpstelling.items.push_back(std::move(*name));
+        auto name = ReadLayoutName(dir / file);
+        if (name && !IsBlankName(*name)) m.cboOpstelling.items.push_back(std::move(*name));
     }
 }
 

@@ -50,6 +50,7 @@ protected:
         Layout("a.lay", "Alpha");
         std::ofstream(p.paths.Layouts() / "leesmij.txt", std::ios::binary) << "een regel\r\n";
         std::ofstream(p.paths.Layouts() / "leeg.lay", std::ios::binary);
+        std::ofstream(p.paths.Layouts() / "naamloos.lay", std::ios::binary) << "kwintel\r\n  \r\n";
     }
     void Layout(const std::string& file, const std::string& name) {
         std::ofstream(p.paths.Layouts() / file, std::ios::binary)
@@ -153,7 +154,8 @@ TEST_F(ScoreWindows, AScoreThatDoesNotQualifyLeavesTheFileUnchanged) {
 TEST_F(ScoreWindows, ViewModeListsTheLayoutsAndShowsANeverPlayedTableEmpty) {
     ScoreWindowModel m;
     LoadScoreWindow(p, m);
-    // Files with fewer than two lines are left out; the list follows the file names.
+    // Files with fewer than two lines or a blank name line are left out; the list follows
+    // the file names.
     EXPECT_EQ(m.cboOpstelling.items, (std::vector<std::string>{"Alpha", "Beta"}));
     EXPECT_EQ(m.cboOpstelling.listIndex, 0);
     EXPECT_TRUE(m.cboOpstelling.visible);
