@@ -21,6 +21,7 @@ constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kLightYellow = 0xFFFFC0;
 constexpr int kColumnWidth = 760;
 constexpr int kLogoSize = 160;
+constexpr int kTextHeight = 440;
 
 const char* const kAgreement =
     "Kwintel is freeware: je mag het spel gratis gebruiken, zo vaak en zo lang als je "
@@ -103,6 +104,7 @@ frmGebruik::frmGebruik(Shell& shell, QWidget* parent)
     Text2->setPlainText(QString::fromUtf8(kAgreement));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setFont(Arial(9.75));
+    Text2->setMaximumHeight(kTextHeight);
     QPalette palette = Text2->palette();
     palette.setColor(QPalette::Base, Rgb(kLightYellow));
     palette.setColor(QPalette::Text, Qt::black);
@@ -140,6 +142,7 @@ frmGebruik::frmGebruik(Shell& shell, QWidget* parent)
     column->addWidget(Text2, 1);
     column->addSpacing(8);
     column->addWidget(cmdSluit, 0, Qt::AlignHCenter);
+    column->addStretch(1);
 
     auto* frame = new QWidget(this);
     frame->setFixedWidth(kColumnWidth);
