@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         FreeCase{"a digit in column 34 blocks a tile of column 32", {32, 9, 2}, {{30, 9, 2}, {34, 9, 2, 7}}, false},
         FreeCase{"any digit above 0 occupies a cell", kMid, {{9, 9, 2, 7}, {13, 9, 2, 2}}, false},
         FreeCase{"0 and below are empty", kMid, {{9, 9, 2, -1}, {13, 9, 2, 0}}, true},
-        FreeCase{"row 0 beside a tile of row 1 is inspected", {11, 1, 2}, {{9, 0, 2, 3}, {13, 0, 2, 3}}, false},
-        FreeCase{"row 20 beside a tile of row 19 is inspected", {11, 19, 2}, {{9, 20, 2, 3}, {13, 20, 2, 3}},
+        FreeCase{"row 0 beside a tile of row 1 is read", {11, 1, 2}, {{9, 0, 2, 3}, {13, 0, 2, 3}}, false},
+        FreeCase{"row 20 beside a tile of row 19 is read", {11, 19, 2}, {{9, 20, 2, 3}, {13, 20, 2, 3}},
                  false}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         FreeCase{"a digit 2 above covers", kMid, {{11, 9, 3, 2}}, false},
         FreeCase{"column 1: directly above covers", {1, 9, 2}, {{1, 9, 3}}, false},
         FreeCase{"column 1: above at x+1 covers", {1, 9, 2}, {{2, 10, 3}}, false},
-        FreeCase{"column 1: column 0 above is not inspected", {1, 9, 2}, {{0, 9, 3, 5}}, true},
+        FreeCase{"column 1: column 0 above is not read", {1, 9, 2}, {{0, 9, 3, 5}}, true},
         FreeCase{"column 33: directly above covers", {33, 9, 2}, {{33, 8, 3}}, false},
         FreeCase{"column 33: above at x-1 covers", {33, 9, 2}, {{32, 8, 3}}, false},
-        FreeCase{"column 33: column 34 above is not inspected", {33, 9, 2}, {{34, 9, 3, 5}}, true}));
+        FreeCase{"column 33: column 34 above is not read", {33, 9, 2}, {{34, 9, 3, 5}}, true}));
 
 INSTANTIATE_TEST_SUITE_P(
     TopLayer, FreeTileRule,
