@@ -126,6 +126,8 @@ wait_gone() {
 
 # Every visible top-level window of the program, named or not.
 visible_windows() { xdotool search --onlyvisible --classname kwintel 2>/dev/null | sort || true; }
+# Whether a window is still open (the list is taken whole: no pipe for pipefail to trip on).
+window_open() { grep -qx "$1" <<<"$(visible_windows)"; }
 
 press_in() {  # window id, key
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
@@ -178,8 +180,19 @@ click_tile() {  # index into layout_columns
     sleep 0.25
 }
 
-# A window that was not there when the game started: the result window at the end.
-new_window() { comm -13 <(echo "$before_game") <(visible_windows) | head -n1; }
+# A window that was not there when the game started: the result window at the end. Tool
+# tips and popups are windows too; they are too small to count.
+is_dialog_sized() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+    [ "${WIDTH:-0}" -ge 120 ] && [ "${HEIGHT:-0}" -ge 80 ]
+}
+new_window() {
+    local id
+    for id in $(comm -13 <(echo "$before_game") <(visible_windows)); do
+        if is_dialog_sized "$id"; then echo "$id"; return; fi
+    done
+}
 
 step "labels on through the status bar button"
 xdotool mousemove --sync $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
@@ -221,7 +234,7 @@ for _ in $(seq 6); do
     fi
     press_in "$window" Return
     for _ in $(seq 50); do
-        visible_windows | grep -qx "$window" || break
+        window_open "$window" || break
         sleep 0.1
     done
 done
@@ -257,10 +270,12 @@ eval "$(xdotool getwindowgeometry --shell "$scores")"
 # The first name cell (table frame at 8,72; name column at 52,34 inside it, 160 x 22)
 # holds navy text; an empty place would show only the grey background.
 import -window root -crop "160x22+$((X + 60))+$((Y + 106))" "$work/name-cell.png"
-convert "$work/name-cell.png" -format %c histogram:info:- | grep -qi '#000080' ||
+# (The histogram is taken whole first: with pipefail, grep -q leaving early fails the pipe.)
+histogram="$(convert "$work/name-cell.png" -format %c histogram:info:-)"
+grep -qi '#000080' <<<"$histogram" ||
     fail "the score window does not show the new score in its first row"
 press_in "$scores" Return
-wait_gone_id() { for _ in $(seq 50); do visible_windows | grep -qx "$1" || return 0; sleep 0.1; done; return 1; }
+wait_gone_id() { for _ in $(seq 50); do window_open "$1" || return 0; sleep 0.1; done; return 1; }
 wait_gone_id "$scores" || fail "the score window did not close with Sluiten"
 
 step "Stoppen"
