@@ -135,6 +135,32 @@ private slots:
         audio.PlayWave(dir.path() / "Selecteer.wav");
         QCOMPARE(audio.WaveOutputDevices(), 0);
     }
+
+    // The disk driver writing to /dev/null stands in for a sound card: the tunes of the data
+    // tree open, play, stop and close through the sound font.
+    void audioPlaysTunesAndWavesOnADevice() {
+        if (kw::InstalledSoundFont().empty()) QSKIP("no General MIDI sound font installed");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+        const std::filesystem::path data = KWINTEL_DATA_DIR;
+        kw::SdlAudio audio(true);
+        QVERIFY(audio.WaveOutputDevices() >= 1);
+        QCOMPARE(audio.MidiOutputDevices(), 1);
+        QVERIFY(!audio.MidiStopped());  // nothing open yet
+        QVERIFY(audio.OpenMidi(data / "Geluid" / "Ierse-dans-1.mid"));
+        QVERIFY(audio.PlayMidi());
+        QVERIFY(!audio.MidiStopped());
+        audio.PlayWave(data / "Geluid2" / "Selecteer.wav");
+        audio.PlayWave(data / "Geluid2" / "Selecteer.wav");
+        audio.StopMidi();
+        QVERIFY(audio.MidiStopped());
+        audio.CloseMidi();
+        QVERIFY(!audio.MidiStopped());
+        QVERIFY(!audio.OpenMidi(data / "Geluid" / "Bestaat-niet.mid"));
+        QVERIFY(!audio.PlayMidi());
+        qunsetenv("SDL_AUDIODRIVER");
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
 };
 
 QTEST_MAIN(QtPortsTest)

@@ -35,7 +35,7 @@ std::filesystem::path InstalledSoundFont() {
     return {};
 }
 
-SdlAudio::SdlAudio() = default;
+SdlAudio::SdlAudio(bool acceptSilentDriver) : acceptSilentDriver_(acceptSilentDriver) {}
 
 SdlAudio::~SdlAudio() {
     if (state_ != State::Open) return;
@@ -52,8 +52,19 @@ bool SdlAudio::EnsureOpen() {
     state_ = State::Unavailable;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (IsSilentDriver(SDL_GetCurrentAudioDriver()) ||
-        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+    if (!acceptSilentDriver_ && IsSilentDriver(SDL_GetCurrentAudioDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // The MIDI decoder reads the sound font named here whenever it loads a tune.
+    const std::filesystem::path font = InstalledSoundFont();
+    if (!font.empty()) {
+        SDL_setenv("SDL_SOUNDFONTS", font.c_str(), 1);
+        Mix_SetSoundFonts(font.c_str());
+    }
+    const bool midi = !font.empty() && (Mix_Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -62,11 +73,7 @@ bool SdlAudio::EnsureOpen() {
     // list its devices.
     const int listed = SDL_GetNumAudioDevices(0);
     waveDevices_ = listed > 0 ? listed : 1;
-    const std::filesystem::path font = InstalledSoundFont();
-    if (!font.empty()) {
-        SDL_setenv("SDL_SOUNDFONTS", font.c_str(), 1);
-        soundFont_ = Mix_SetSoundFonts(font.c_str()) != 0 && Mix_HasMusicDecoder("MIDI");
-    }
+    soundFont_ = midi && Mix_HasMusicDecoder("MIDI") == SDL_TRUE;
     state_ = State::Open;
     return true;
 }

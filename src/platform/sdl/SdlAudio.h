@@ -16,7 +16,9 @@ namespace kw {
 
 class SdlAudio final : public AudioDevice {
 public:
-    SdlAudio();
+    // A driver that plays into nothing (SDL's dummy or disk driver) counts as no device,
+    // unless it is accepted on purpose, as the tests of this class do.
+    explicit SdlAudio(bool acceptSilentDriver = false);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -36,6 +38,7 @@ private:
     Mix_Chunk* Chunk(const std::filesystem::path& file);
 
     enum class State { NotTried, Open, Unavailable };
+    bool acceptSilentDriver_;
     State state_ = State::NotTried;
     bool soundFont_ = false;
     int waveDevices_ = 0;
