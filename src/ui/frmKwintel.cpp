@@ -85,9 +85,17 @@ PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(sh
     setFixedSize(kFieldWidth, kFieldHeight);
 }
 
+void PlayField::Refresh() {
+    const Surface& field = shell_.program().sprites.picSpeelveld;
+    if (field.width == shown_.width && field.height == shown_.height && field.pixels == shown_.pixels)
+        return;
+    shown_ = field;
+    update();
+}
+
 void PlayField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const Surface& field = shell_.program().sprites.picSpeelveld;
+    const Surface& field = shown_;
     const bool whole = !field.empty() &&
                        field.pixels.size() == static_cast<std::size_t>(field.width) * field.height;
     if (!whole) {
@@ -309,7 +317,7 @@ void frmKwintel::Sync() {
     }
     SyncControls();
     for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
-    picSpeelveld->update();
+    picSpeelveld->Refresh();
     SyncWindow();
 }
 

@@ -25,6 +25,10 @@ class PlayField final : public QWidget {
 public:
     PlayField(Shell& shell, QWidget* parent);
 
+    // Repaints when the surface differs from what was shown last: the play loop redraws the
+    // whole field twenty times a second, mostly into the same pixels.
+    void Refresh();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -34,6 +38,7 @@ protected:
 private:
     Shell& shell_;
     bool pressed_ = false;
+    Surface shown_;
 };
 
 class frmKwintel final : public QMainWindow {
