@@ -11,12 +11,16 @@ namespace kw {
 struct Timer {
     int interval = 0;  // milliseconds
     bool enabled = false;
+
+    bool operator==(const Timer&) const = default;
 };
 
 struct Label {
     std::string caption;
     bool visible = true;
     uint32_t foreColor = 0x000000;
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {
@@ -24,6 +28,8 @@ struct Button {
     std::string toolTip;
     bool visible = true;
     bool enabled = true;
+
+    bool operator==(const Button&) const = default;
 };
 
 struct MenuItem {
@@ -31,6 +37,8 @@ struct MenuItem {
     bool enabled = true;
     bool checked = false;
     bool visible = true;
+
+    bool operator==(const MenuItem&) const = default;
 };
 
 }  // namespace kw

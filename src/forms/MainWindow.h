@@ -17,6 +17,8 @@ namespace kw {
 // A line or a picture box of which only the visibility changes.
 struct Shape {
     bool visible = true;
+
+    bool operator==(const Shape&) const = default;
 };
 
 inline constexpr uint32_t kColourRed = 0xFF0000;

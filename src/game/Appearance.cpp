@@ -149,6 +149,7 @@ void ShowBackground(Program& p, const std::string& name) {
                             : Surface(kFieldWidth, kFieldHeight, kDarkGreen);
     p.sprites.picWissen = field;
     p.sprites.picSpeelveld = std::move(field);
+    ++p.sprites.fieldVersion;
 }
 
 void ShowTileSet(Program& p) {

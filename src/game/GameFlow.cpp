@@ -53,13 +53,27 @@ void ResetNewGame(Program& p) {
     g.NoMovesShown = kFalse;
 }
 
+// The board is painted again only after an event that can change it; otherwise the picture,
+// the free tiles and the move count stay as the last paint left them and only the clock moves.
+bool BoardNeedsPaint(Program& p) {
+    if (!p.shell.boardChanged) {
+        p.frmKwintel.lblTijd.caption = ClockText(p.game.ElapsedSeconds);
+        return false;
+    }
+    p.shell.boardChanged = false;
+    return true;
+}
+
 void NormalGameTick(Program& p) {
-    StatusTexts texts;
-    PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds, p.game.MovesAvailable, texts);
-    MainWindowModel& m = p.frmKwintel;
-    m.lblAantalBlokjes.caption = texts.tiles;
-    m.lblAantalZetten.caption = texts.moves;
-    m.lblTijd.caption = texts.time;
+    if (BoardNeedsPaint(p)) {
+        StatusTexts texts;
+        PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds,
+                   p.game.MovesAvailable, texts);
+        MainWindowModel& m = p.frmKwintel;
+        m.lblAantalBlokjes.caption = texts.tiles;
+        m.lblAantalZetten.caption = texts.moves;
+        m.lblTijd.caption = texts.time;
+    }
     if (p.game.MovesAvailable == 0 && p.board.TilesLeft > 0 && p.game.NoMovesShown == kFalse) {
         p.game.NoMovesShown = kTrue;  // before the box: a tick while it is open stays silent
         p.ports.dialogs.Message(kNoMovesText, kNoMovesTitle, MessageIcon::Warning);
@@ -69,10 +83,13 @@ void NormalGameTick(Program& p) {
 }
 
 void MemoryGameTick(Program& p) {
-    StatusTexts texts;
-    PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings, p.game.ElapsedSeconds, texts);
-    p.frmKwintel.lblAantalBlokjes.caption = texts.tiles;
-    p.frmKwintel.lblTijd.caption = texts.time;
+    if (BoardNeedsPaint(p)) {
+        StatusTexts texts;
+        PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings,
+                         p.game.ElapsedSeconds, texts);
+        p.frmKwintel.lblAantalBlokjes.caption = texts.tiles;
+        p.frmKwintel.lblTijd.caption = texts.time;
+    }
     if (p.board.TilesLeft == 0) {
         EndOfGame(p, p.game.MemoryDifficulty == 0 ? kMemoryEasyTable : kMemoryHardTable);
     }
@@ -82,14 +99,16 @@ void MemoryGameTick(Program& p) {
 bool HoverFromTarget(Program& p, int hit) {
     if (hit <= 0) return false;
     Hover& h = p.play.Hover;
-    if (!ParseTag(p.play.imgBlokje[static_cast<std::size_t>(hit)].tag, h.x, h.y, h.layer)) return false;
+    if (!ParseTag(p.play.imgBlokje[static_cast<std::size_t>(hit)].tag, h.x, h.y, h.layer))
+        return false;
     h.valid = kTrue;
     return true;
 }
 
 void PlayClickEffect(Program& p, ClickOutcome outcome) {
     const char* effect = kEffectRefused;
-    if (outcome == ClickOutcome::Selected || outcome == ClickOutcome::Deselected) effect = kEffectSelect;
+    if (outcome == ClickOutcome::Selected || outcome == ClickOutcome::Deselected)
+        effect = kEffectSelect;
     if (outcome == ClickOutcome::Removed) effect = kEffectRemoved;
     PlayEffect(p.sound, p.settings, p.ports.audio, p.paths.Effects(), effect);
 }
@@ -137,11 +156,12 @@ void EnableGameControls(Program& p) {
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
-    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint, &m.mnuTekstTonen,
-                           &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+                           &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         item->enabled = true;
     }
-    for (Button* b : {&m.cmdOngedaan, &m.cmdHint, &m.cmdTekstTonen, &m.cmdPauze, &m.cmdHelp, &m.cmdScores}) {
+    for (Button* b :
+         {&m.cmdOngedaan, &m.cmdHint, &m.cmdTekstTonen, &m.cmdPauze, &m.cmdHelp, &m.cmdScores}) {
         EnableButton(*b);
     }
 }
@@ -157,7 +177,8 @@ void ShowStatusLabels(Program& p, bool visible) {
     MainWindowModel& m = p.frmKwintel;
     m.lblAantalBlokjes.visible = true;
     m.lblAantalBlokjes2.visible = true;
-    for (Label* l : {&m.lblAantalZetten, &m.lblAantalZetten2, &m.lblTijd, &m.lblTijd2}) l->visible = visible;
+    for (Label* l : {&m.lblAantalZetten, &m.lblAantalZetten2, &m.lblTijd, &m.lblTijd2})
+        l->visible = visible;
 }
 
 void EndPause(Program& p) {
@@ -182,6 +203,7 @@ void AbandonGame(Program& p) {
     p.play.HintPair.shown = kFalse;
     p.play.FreeTiles.Reset();
     p.sprites.picSpeelveld = p.sprites.picWissen;
+    ++p.sprites.fieldVersion;
 }
 
 void CancelResumes(Program& p) {
@@ -197,13 +219,20 @@ void EndOfGame(Program& p, const std::string& tableName) {
 
 void PlayLoopTick(Program& p) {
     switch (p.game.GameMode) {
-        case kModeNormal: NormalGameTick(p); break;
-        case kModeMemory: MemoryGameTick(p); break;
-        default: break;
+        case kModeNormal:
+            NormalGameTick(p);
+            break;
+        case kModeMemory:
+            MemoryGameTick(p);
+            break;
+        default:
+            break;
     }
 }
 
-void ClockTick(Program& p) { ++p.game.ElapsedSeconds; }
+void ClockTick(Program& p) {
+    ++p.game.ElapsedSeconds;
+}
 
 void StartPromptBlink(Program& p) {
     Label& l = p.frmKwintel.lblStart;
@@ -211,13 +240,15 @@ void StartPromptBlink(Program& p) {
 }
 
 void PlayFieldMouseMove(Program& p, int x, int y) {
+    p.shell.boardChanged = true;
     if (HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y))) return;
     if (p.game.GameMode == kModeNormal) p.play.Hover.valid = kFalse;
 }
 
 void PlayFieldClick(Program& p, int x, int y) {
+    p.shell.boardChanged = true;
     const int hit = HitTest(p.play.imgBlokje, x, y);
-    if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing
+    if (!HoverFromTarget(p, hit)) return;        // a press on the bare field does nothing
     if (p.game.GameMode != kModeNormal) return;  // the memory game's turn comes with that game
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
@@ -234,7 +265,8 @@ void UndoCommand(Program& p) {
 void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
-    if (p.game.TimeLimitCode == 0) p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+    if (p.game.TimeLimitCode == 0)
+        p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
     if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);
 }
 

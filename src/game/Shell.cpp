@@ -79,6 +79,7 @@ void IntroTimer(Program& p) {
 }
 
 void FormLoad(Program& p) {
+    p.shell.boardChanged = true;
     MainWindowModel& m = p.frmKwintel;
     m.left = 0;
     m.top = 0;
@@ -137,6 +138,7 @@ void TimerTick(Program& p, MainTimer timer) {
 }
 
 void MenuClick(Program& p, MenuCommand command, int index) {
+    p.shell.boardChanged = true;
     switch (command) {
         case MenuCommand::NieuwSpel: NormalStart(p); break;
         case MenuCommand::Achtergrond: ChooseBackground(p, index); break;

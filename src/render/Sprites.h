@@ -19,6 +19,9 @@ struct Sprites {
     Surface picNummers;         // 24 label cells of 20 x 8 at (1 + 21i, 1)
     Surface picSelectie;        // the selection tint, 54 x 68 at (0, 0)
     Surface picPreviewBlokjes;  // miniature faces, bodies and mask for the layout preview
+
+    // Moves on with every change of picSpeelveld, so the window repaints only new pictures.
+    uint64_t fieldVersion = 0;
 };
 
 // Places a decoded picture at its natural size at (0, 0) on a surface of the given size; the

@@ -106,6 +106,7 @@ void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth)
 void PresentFrame(Sprites& s, PlayFieldSize field) {
     EnsureFieldSize(s.picSpeelveld, field);
     BitBlt(s.picSpeelveld, 0, 0, field.width, field.height, s.picOpslag, 0, 0, RasterOp::SrcCopy);
+    ++s.fieldVersion;
 }
 
 }  // namespace kw

@@ -14,6 +14,23 @@ class QAbstractButton;
 
 namespace kw::ui {
 
+// The record last applied to a widget: a Sync sets the widget again only when its record has
+// changed since, so that a Sync after every play-loop tick costs next to nothing.
+template <class Record>
+class Applied {
+  public:
+    bool Changed(const Record& now) {
+        if (valid_ && last_ == now) return false;
+        last_ = now;
+        valid_ = true;
+        return true;
+    }
+
+  private:
+    Record last_{};
+    bool valid_ = false;
+};
+
 // Runs the QTimer exactly while the record is enabled with a positive interval; a changed
 // interval restarts it.
 void BindTimer(QTimer& timer, const Timer& record);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <utility>
 
 #include "game/MainWindowEvents.h"
 #include "game/Program.h"
@@ -35,9 +36,15 @@ constexpr int kButtonSize = 615;
 constexpr int kOrnamentWidth = 555;
 constexpr int kOrnamentHeight = 3735;
 
-QFont CaptionFont() { return Arial(14.25, true); }
-QFont ValueFont() { return Arial(15.75, true); }
-QFont PromptFont() { return Arial(21.75, true); }
+QFont CaptionFont() {
+    return Arial(14.25, true);
+}
+QFont ValueFont() {
+    return Arial(15.75, true);
+}
+QFont PromptFont() {
+    return Arial(21.75, true);
+}
 
 QFrame* NewLine(QWidget* parent, const char* name, const QRect& place) {
     auto* line = new QFrame(parent);
@@ -86,16 +93,15 @@ PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(sh
 }
 
 void PlayField::Refresh() {
-    const Surface& field = shell_.program().sprites.picSpeelveld;
-    if (field.width == shown_.width && field.height == shown_.height && field.pixels == shown_.pixels)
-        return;
-    shown_ = field;
+    const uint64_t version = shell_.program().sprites.fieldVersion;
+    if (version == shownVersion_) return;
+    shownVersion_ = version;
     update();
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const Surface& field = shown_;
+    const Surface& field = shell_.program().sprites.picSpeelveld;
     const bool whole = !field.empty() &&
                        field.pixels.size() == static_cast<std::size_t>(field.width) * field.height;
     if (!whole) {
@@ -228,13 +234,13 @@ QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const 
 
 void frmKwintel::BindTimers() {
     const std::pair<QTimer*, MainTimer> timers[] = {
-        {&tmrSpelen, MainTimer::tmrSpelen},     {&tmrTijd, MainTimer::tmrTijd},
+        {&tmrSpelen, MainTimer::tmrSpelen},       {&tmrTijd, MainTimer::tmrTijd},
         {&tmrNieuwSpel, MainTimer::tmrNieuwSpel}, {&tmrPauze, MainTimer::tmrPauze},
-        {&tmrTijdSpel, MainTimer::tmrTijdSpel}, {&tmrMidi, MainTimer::tmrMidi},
+        {&tmrTijdSpel, MainTimer::tmrTijdSpel},   {&tmrMidi, MainTimer::tmrMidi},
         {&tmrOrnament, MainTimer::tmrOrnament},
     };
-    const Timer* records[] = {&model_.tmrSpelen,   &model_.tmrTijd,     &model_.tmrNieuwSpel,
-                              &model_.tmrPauze,    &model_.tmrTijdSpel, &model_.tmrMidi,
+    const Timer* records[] = {&model_.tmrSpelen,  &model_.tmrTijd,     &model_.tmrNieuwSpel,
+                              &model_.tmrPauze,   &model_.tmrTijdSpel, &model_.tmrMidi,
                               &model_.tmrOrnament};
     for (std::size_t i = 0; i < std::size(timers); ++i) {
         QTimer* timer = timers[i].first;
@@ -281,6 +287,7 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
             const int index = child.index < 0 ? 0 : child.index;
             if (command != MenuCommand::None) {
                 connect(action, &QAction::triggered, this, [this, command, index] {
+                    menuTriggered_ = true;  // Qt may have toggled the action's own check mark
                     shell_.Forward(
                         [this, command, index] { MenuClick(shell_.program(), command, index); });
                 });
@@ -303,13 +310,13 @@ QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
 
 void frmKwintel::Sync() {
     if (menuRevision_ != model_.menuRevision) RebuildMenu();
+    // A click on a checkable item toggles the action itself: after a click, compare the
+    // actions' own marks too.
+    const bool compareMarks = std::exchange(menuTriggered_, false);
     for (MenuBinding& binding : menu_) {
         const MenuItem& item = *binding.item;
-        const MenuItem& shown = binding.shown;
-        // A click on a checked item toggles the action itself: compare the action's mark too.
-        if (binding.bound && shown.caption == item.caption && shown.enabled == item.enabled &&
-            shown.checked == item.checked && shown.visible == item.visible &&
-            binding.action->isChecked() == item.checked)
+        if (binding.bound && binding.shown == item &&
+            !(compareMarks && binding.action->isChecked() != item.checked))
             continue;
         BindMenuItem(*binding.action, item);
         binding.shown = item;
@@ -333,28 +340,46 @@ void frmKwintel::SyncWindow() {
 }
 
 void frmKwintel::SyncControls() {
-    BindButton(*cmdVerder, model_.cmdVerder);
-    const std::pair<QFrame*, const Shape*> shapes[] = {
-        {Line1, &model_.Line1}, {Line2, &model_.Line2}, {Line3, &model_.Line3},
-        {Line4, &model_.Line4}, {Line5, &model_.Line5}, {Line6, &model_.Line6},
-        {picTijdbalk, &model_.picTijdbalk}};
-    for (auto [frame, shape] : shapes) BindVisible(*frame, shape->visible);
+    if (verderShown_.Changed(model_.cmdVerder)) BindButton(*cmdVerder, model_.cmdVerder);
+    const std::pair<QFrame*, const Shape*> shapes[] = {{Line1, &model_.Line1},
+                                                       {Line2, &model_.Line2},
+                                                       {Line3, &model_.Line3},
+                                                       {Line4, &model_.Line4},
+                                                       {Line5, &model_.Line5},
+                                                       {Line6, &model_.Line6},
+                                                       {picTijdbalk, &model_.picTijdbalk}};
+    std::size_t i = 0;
+    for (auto [frame, shape] : shapes) {
+        if (shapesShown_[i++].Changed(*shape)) BindVisible(*frame, shape->visible);
+    }
 
     const std::pair<QLabel*, const Label*> captions[] = {
-        {lblAantalBlokjes2, &model_.lblAantalBlokjes2}, {lblAantalZetten2, &model_.lblAantalZetten2},
-        {lblTijd2, &model_.lblTijd2}, {lblKansen2, &model_.lblKansen2}};
-    for (auto [label, record] : captions) BindLabel(*label, *record, false);
-    const std::pair<QLabel*, const Label*> values[] = {
-        {lblAantalBlokjes, &model_.lblAantalBlokjes}, {lblAantalZetten, &model_.lblAantalZetten},
-        {lblStart, &model_.lblStart},  {lblTijd, &model_.lblTijd},
-        {lblPauze, &model_.lblPauze},  {lblKansen, &model_.lblKansen}};
-    for (auto [label, record] : values) BindLabel(*label, *record, true);
+        {lblAantalBlokjes2, &model_.lblAantalBlokjes2},
+        {lblAantalZetten2, &model_.lblAantalZetten2},
+        {lblTijd2, &model_.lblTijd2},
+        {lblKansen2, &model_.lblKansen2}};
+    i = 0;
+    for (auto [label, record] : captions) {
+        if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, false);
+    }
+    const std::pair<QLabel*, const Label*> values[] = {{lblAantalBlokjes, &model_.lblAantalBlokjes},
+                                                       {lblAantalZetten, &model_.lblAantalZetten},
+                                                       {lblStart, &model_.lblStart},
+                                                       {lblTijd, &model_.lblTijd},
+                                                       {lblPauze, &model_.lblPauze},
+                                                       {lblKansen, &model_.lblKansen}};
+    for (auto [label, record] : values) {
+        if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
+    }
 
     const std::pair<QPushButton*, const Button*> buttons[] = {
         {cmdOngedaan, &model_.cmdOngedaan}, {cmdTekstTonen, &model_.cmdTekstTonen},
         {cmdHint, &model_.cmdHint},         {cmdPauze, &model_.cmdPauze},
         {cmdHelp, &model_.cmdHelp},         {cmdScores, &model_.cmdScores}};
-    for (auto [button, record] : buttons) BindButton(*button, *record);
+    i = 0;
+    for (auto [button, record] : buttons) {
+        if (buttonsShown_[i++].Changed(*record)) BindButton(*button, *record);
+    }
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -5,10 +5,12 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
+#include "ui/Binding.h"
 
 class QFrame;
 class QLabel;
@@ -22,28 +24,28 @@ class Shell;
 // picSpeelveld: shows the play-field surface and passes the mouse on as play-field pixels.
 class PlayField final : public QWidget {
     Q_OBJECT
-public:
+  public:
     PlayField(Shell& shell, QWidget* parent);
 
     // Repaints when the surface differs from what was shown last: the play loop redraws the
     // whole field twenty times a second, mostly into the same pixels.
     void Refresh();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Shell& shell_;
     bool pressed_ = false;
-    Surface shown_;
+    uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
 };
 
 class frmKwintel final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmKwintel(Shell& shell, QWidget* parent = nullptr);
 
     // Shows the model: window, menu, labels, buttons, lines and timers; repaints the field.
@@ -93,10 +95,10 @@ public:
     static constexpr int kClientHeight = 780;
     static constexpr int kClientWidth = 1265;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     struct MenuBinding {
         QAction* action;
         const MenuItem* item;
@@ -124,6 +126,11 @@ private:
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
     std::vector<MenuBinding> menu_;
+    bool menuTriggered_ = false;
+    Applied<Button> verderShown_;
+    std::array<Applied<Shape>, 7> shapesShown_;
+    std::array<Applied<Label>, 10> labelsShown_;
+    std::array<Applied<Button>, 6> buttonsShown_;
     std::vector<TimerBinding> timers_;
 };
 

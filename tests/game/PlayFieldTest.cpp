@@ -84,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"deselect", {0, 0}, {"Selecteer.wav", "Selecteer.wav"}, 4},
                       ClickCase{"notFree", {1}, {"GeenVrij.wav"}, 4},
                       ClickCase{"remove", {0, 2}, {"Selecteer.wav", "Verwijder.wav"}, 2},
-                      ClickCase{"freedAfterRemoval", {0, 2, 1, 3},
-                                {"Selecteer.wav", "Verwijder.wav", "Selecteer.wav", "Verwijder.wav"}, 0}),
+                      ClickCase{
+                          "freedAfterRemoval",
+                          {0, 2, 1, 3},
+                          {"Selecteer.wav", "Verwijder.wav", "Selecteer.wav", "Verwijder.wav"},
+                          0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuietCase {
@@ -113,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, QuietClicks,
 TEST_F(PlayField, ARemovalHandsTheStillMouseToTheTileItUncovers) {
     WriteLayout("Klassiek.lay", kStacked);
     LoadAndStart();
-    Click(kStacked[2]);                       // (1,1,1), dealt with the upper tile
+    Click(kStacked[2]);  // (1,1,1), dealt with the upper tile
     const FacePos lower = FacePosition(5, 1, 1);
     const int x = lower.left + 20, y = lower.top + 40;  // inside both stacked tiles
     PlayFieldMouseMove(p, x, y);
@@ -165,12 +168,13 @@ TEST_P(UndoConditions, UndoActsOnlyInARunningNormalGameWithAMoveToTakeBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UndoConditions,
-    ::testing::Values(UndoCase{"running", true, [](Program&) {}, true},
-                      UndoCase{"nothingRemoved", false, [](Program&) {}, false},
-                      UndoCase{"allUndone", true, [](Program& p) { MenuClick(p, MenuCommand::Ongedaan); }, false},
-                      UndoCase{"timersStopped", true, [](Program& p) { OpenHelp(p); }, false},
-                      UndoCase{"memoryGame", true, [](Program& p) { p.game.GameMode = kModeMemory; }, false},
-                      UndoCase{"stopping", true, [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
+    ::testing::Values(
+        UndoCase{"running", true, [](Program&) {}, true},
+        UndoCase{"nothingRemoved", false, [](Program&) {}, false},
+        UndoCase{"allUndone", true, [](Program& p) { MenuClick(p, MenuCommand::Ongedaan); }, false},
+        UndoCase{"timersStopped", true, [](Program& p) { OpenHelp(p); }, false},
+        UndoCase{"memoryGame", true, [](Program& p) { p.game.GameMode = kModeMemory; }, false},
+        UndoCase{"stopping", true, [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayField, UndoPutsTheClickTargetsBack) {
@@ -187,13 +191,13 @@ TEST_F(PlayField, UndoPutsTheClickTargetsBack) {
 
 struct HintCase {
     const char* name;
-    bool painted;        // a frame has collected the free tiles
+    bool painted;  // a frame has collected the free tiles
     int32_t timeLimitCode;
     int32_t mode;
     bool marked;
-    int32_t seconds;     // the clock afterwards, from 100
-    int16_t timeBar;     // the bar afterwards, from 10
-    bool told;           // "Er is geen tip mogelijk."
+    int32_t seconds;  // the clock afterwards, from 100
+    int16_t timeBar;  // the bar afterwards, from 10
+    bool told;        // "Er is geen tip mogelijk."
 };
 
 class HintConditions : public GameTest, public ::testing::WithParamInterface<HintCase> {};
@@ -237,6 +241,37 @@ TEST_F(PlayField, AnyTileClickClearsTheHint) {
     ASSERT_EQ(p.play.HintPair.shown, kTrue);
     Click(kBlockedMiddle[1]);  // refused
     EXPECT_EQ(p.play.HintPair.shown, kFalse);
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// The play loop paints the board again only after an event that can change it; a game left
+// alone keeps its picture while the clock goes on.
+TEST_F(PlayField, AGameLeftAloneIsNotRepaintedButItsClockMoves) {
+    LoadAndStart();
+    Tick();
+    const uint64_t painted = p.sprites.fieldVersion;
+    const int16_t moves = p.game.MovesAvailable;
+
+    for (int second = 0; second < 3; ++second) TimerTick(p, MainTimer::tmrTijd);
+    Tick();
+    Tick();
+    EXPECT_EQ(p.sprites.fieldVersion, painted);
+    EXPECT_EQ(p.frmKwintel.lblTijd.caption, "00:00:03");
+    EXPECT_EQ(p.game.MovesAvailable, moves);
+
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    Tick();
+    EXPECT_EQ(p.sprites.fieldVersion, painted + 1);
+
+    MenuClick(p, MenuCommand::TekstTonen);
+    Tick();
+    EXPECT_EQ(p.sprites.fieldVersion, painted + 2);
 }
 
 }  // namespace
