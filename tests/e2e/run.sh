@@ -55,7 +55,9 @@ for dir in Data Data2 Beeld Beeld2 Beeld3 Beeld4 Geluid Geluid2; do
         mkdir -p "$prog/$dir"
     fi
 done
-rm -f "$prog/Data/Scores.dat"
+rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm"
+# Only the small layout below, so that the score window's list opens on its table.
+rm -f "$prog"/Data2/*.lay
 
 # A layout of four free tiles on layer 1, anchors (3,3), (7,3), (11,3), (15,3): two pairs.
 layout_columns=(3 7 11 15)
@@ -262,9 +264,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$scores" ] || fail "the score window did not open from its button"
-# It opens on the first layout of the list; typing the name in the focused list picks ours.
-xdotool windowfocus --sync "$scores" 2>/dev/null || xdotool windowfocus "$scores"
-xdotool type --delay 60 "Proef"
+# It opens on the first layout of the list, which is the only one: ours.
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$scores")"
 # The first name cell (table frame at 8,72; name column at 52,34 inside it, 160 x 22)
