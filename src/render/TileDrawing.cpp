@@ -104,8 +104,10 @@ void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth)
 }
 
 void PresentFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picSpeelveld, field);
-    BitBlt(s.picSpeelveld, 0, 0, field.width, field.height, s.picOpslag, 0, 0, RasterOp::SrcCopy);
+    // The composed frame becomes the shown one by exchanging the buffers: the same pixels as a
+    // copy, without the copy. The next ClearFrame rebuilds the back buffer from the background.
+    EnsureFieldSize(s.picOpslag, field);
+    std::swap(s.picSpeelveld, s.picOpslag);
     ++s.fieldVersion;
 }
 

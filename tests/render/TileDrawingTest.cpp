@@ -178,10 +178,18 @@ TEST_F(TileDrawing, TilesAtTheFieldsEdgeAreCutOff) {
 
 TEST_F(TileDrawing, PresentFrameShowsTheBackBufferOnThePlayField) {
     Draw(200, 100, 1, "A1", true);
+    const std::vector<uint32_t> composed = s.picOpslag.pixels;
+    const uint64_t version = s.fieldVersion;
     PresentFrame(s, kField);
     EXPECT_EQ(s.picSpeelveld.width, kField.width);
     EXPECT_EQ(s.picSpeelveld.height, kField.height);
-    EXPECT_EQ(s.picSpeelveld.pixels, s.picOpslag.pixels);
+    EXPECT_EQ(s.picSpeelveld.pixels, composed);
+    EXPECT_EQ(s.fieldVersion, version + 1);
+
+    // The next frame starts from the background again, whatever the back buffer held.
+    ClearFrame(s, kField);
+    EXPECT_EQ(s.picOpslag.pixels, s.picWissen.pixels);
+    EXPECT_EQ(s.picSpeelveld.pixels, composed);
 }
 
 TEST(TileDrawingSizes, BuffersOfTheWrongSizeAreMadeFieldSize) {
