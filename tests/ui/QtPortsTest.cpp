@@ -1,12 +1,14 @@
 // The production ports of the window layer: message boxes, the help window, the audio device
 // without a sound card.
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <fstream>
 
+#include "platform/qt/QtPictureLoader.h"
 #include "platform/sdl/SdlAudio.h"
 #include "support/Fakes.h"
 #include "ui/HelpWindow.h"
@@ -41,11 +43,65 @@ std::function<void(QMessageBox&)> Answer(SeenBox& seen, const QString& caption) 
 class QtPortsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
+    // Each format the data tree uses decodes to its size and pixels; a missing or broken file
+    // gives nothing.
+    void pictureLoaderDecodesJpegAndBmp_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("bmp") << QStringLiteral("bmp") << 0;
+        QTest::newRow("jpg") << QStringLiteral("jpg") << 24;
+    }
+
+    // Qt writes no GIF: the shipped body sheet is one, white outside its mask, black inside.
+    void pictureLoaderDecodesAShippedGif() {
+        kw::QtPictureLoader loader;
+        const auto sheet =
+            loader.Load(std::filesystem::path(KWINTEL_DATA_DIR) / "Beeld" / "BlokjeSchaduw.gif");
+        QVERIFY(sheet.has_value());
+        QCOMPARE(sheet->width, 320);
+        QCOMPARE(sheet->height, 156);
+        QCOMPARE(sheet->at(0, 78), 0xFFFFFFFFu);
+        QCOMPARE(sheet->at(32, 78 + 39), 0xFF000000u);
+    }
+
+    void pictureLoaderDecodesJpegAndBmp() {
+        QFETCH(QString, format);
+        QFETCH(int, tolerance);
+        kw::test::TempDir dir;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 0));
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 20; x < 40; ++x) picture.setPixel(x, y, qRgb(255, 255, 255));
+        }
+        const QString file = QString::fromStdString((dir.path() / "p.").string()) + format;
+        QVERIFY(picture.save(file, format.toLatin1().constData()));
+
+        kw::QtPictureLoader loader;
+        const auto surface = loader.Load(file.toStdString());
+        QVERIFY(surface.has_value());
+        QCOMPARE(surface->width, 40);
+        QCOMPARE(surface->height, 30);
+        const auto near = [tolerance](uint32_t pixel, int value) {
+            for (int shift : {0, 8, 16}) {
+                if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - value) > tolerance)
+                    return false;
+            }
+            return (pixel >> 24) == 0xFF;
+        };
+        QVERIFY(near(surface->at(2, 15), 0));
+        QVERIFY(near(surface->at(37, 15), 255));
+
+        std::ofstream(dir.path() / "broken.gif") << "not a picture";
+        QVERIFY(!loader.Load(dir.path() / "broken.gif").has_value());
+        QVERIFY(!loader.Load(dir.path() / "missing.jpg").has_value());
+    }
+
     void messageBoxShowsTitleTextAndIcon_data() {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("expected");
-        QTest::newRow("information") << int(kw::MessageIcon::Information) << int(QMessageBox::Information);
+        QTest::newRow("information")
+            << int(kw::MessageIcon::Information) << int(QMessageBox::Information);
         QTest::newRow("warning") << int(kw::MessageIcon::Warning) << int(QMessageBox::Warning);
         QTest::newRow("question") << int(kw::MessageIcon::Question) << int(QMessageBox::Question);
         QTest::newRow("critical") << int(kw::MessageIcon::Critical) << int(QMessageBox::Critical);
@@ -58,8 +114,9 @@ private slots:
         SeenBox seen;
         dialogs.beforeMessage = Answer(seen, QStringLiteral("OK"));
         // Windows-1252: "één" and a line break as the program writes it.
-        const auto answer = dialogs.Message("\xE9\xE9n\r\ntwee", "OEPS ! EEN FOUT !",
-                                            static_cast<kw::MessageIcon>(icon), kw::MessageButtons::Ok);
+        const auto answer =
+            dialogs.Message("\xE9\xE9n\r\ntwee", "OEPS ! EEN FOUT !",
+                            static_cast<kw::MessageIcon>(icon), kw::MessageButtons::Ok);
         QVERIFY(answer == kw::MessageAnswer::Ok);
         QCOMPARE(seen.title, QStringLiteral("OEPS ! EEN FOUT !"));
         QCOMPARE(seen.text, QString::fromUtf8("\xC3\xA9\xC3\xA9n\r\ntwee"));
@@ -92,15 +149,16 @@ private slots:
         dialogs.beforeMessage = [](QMessageBox& box) {
             QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Escape); });
         };
-        const auto result = dialogs.Message("Wissen ?", "EVEN OPLETTEN !", kw::MessageIcon::Question,
-                                            kw::MessageButtons::YesNo);
+        const auto result = dialogs.Message("Wissen ?", "EVEN OPLETTEN !",
+                                            kw::MessageIcon::Question, kw::MessageButtons::YesNo);
         QVERIFY(result == kw::MessageAnswer::No);
     }
 
     void helpWindowShowsTheDocument() {
         kw::test::TempDir dir;
         const auto file = dir.path() / "Kwintel.html";
-        std::ofstream(file) << "<html><body><h1>Spelregels</h1><p>Neem twee vrije blokjes.</p></body></html>";
+        std::ofstream(file)
+            << "<html><body><h1>Spelregels</h1><p>Neem twee vrije blokjes.</p></body></html>";
         kw::ui::HelpWindow help;
         QVERIFY(help.Show(file));
         QVERIFY(help.isVisible());

@@ -202,4 +202,4 @@ private:
 };
 
 QTEST_MAIN(ScoreWindowsTest)
-#include "score_windows.moc"
+#include "ScoreWindowsTest.moc"
