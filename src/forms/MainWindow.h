@@ -25,31 +25,31 @@ inline constexpr uint32_t kColourRed = 0xFF0000;
 inline constexpr uint32_t kColourDarkBlue = 0x0000C0;
 inline constexpr uint32_t kColourDarkRed = 0xC00000;
 
-inline constexpr int kFieldWidth = 981;   // the play field picSpeelveld, pixels
+inline constexpr int kFieldWidth = 981;  // the play field picSpeelveld, pixels
 inline constexpr int kFieldHeight = 677;
 
 // What a click on a menu item (or on the picture button that shares its procedure) runs.
 // Items with None only open their submenu or are separator lines.
 enum class MenuCommand {
     None,
-    NieuwSpel,       // mnuNieuwSpel: the normal start
-    Tijdslimiet,     // mnuTijdslimiet(index): the timed start (a later issue: does nothing yet)
-    Memory,          // mnuMemory(index): the memory start (a later issue: does nothing yet)
-    Achtergrond,     // mnuAchtergrond(index): background chosen
-    Opstelling,      // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
-    Blokjes,         // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
-    Muziek2,         // mnuMuziek2(index): tune chosen (a later issue: does nothing yet)
-    Selectie,        // mnuSelectie(index): selection colour chosen
-    Muziek3,         // mnuMuziek3: background music on/off (a later issue: does nothing yet)
-    Muziek,          // mnuMuziek(index): opening music / sound effects switch (later: nothing yet)
-    Ongedaan,        // mnuOngedaan, cmdOngedaan: undo
-    Hint,            // mnuHint, cmdHint: hint
-    TekstTonen,      // mnuTekstTonen, cmdTekstTonen: tile labels on/off
-    Pauze,           // mnuPauze, cmdPauze: pause (a later issue: does nothing yet)
-    Scores,          // mnuScores, cmdScores: the score window
-    Help,            // mnuHelp, cmdHelp: help
-    Gebruik,         // mnuGebruik: the about window
-    Stoppen,         // mnuStoppen: stop the program
+    NieuwSpel,    // mnuNieuwSpel: the normal start
+    Tijdslimiet,  // mnuTijdslimiet(index): the timed start (a later issue: does nothing yet)
+    Memory,       // mnuMemory(index): the memory start (a later issue: does nothing yet)
+    Achtergrond,  // mnuAchtergrond(index): background chosen
+    Opstelling,   // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
+    Blokjes,      // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
+    Muziek2,      // mnuMuziek2(index): tune chosen (a later issue: does nothing yet)
+    Selectie,     // mnuSelectie(index): selection colour chosen
+    Muziek3,      // mnuMuziek3: background music on/off (a later issue: does nothing yet)
+    Muziek,       // mnuMuziek(index): opening music / sound effects switch (later: nothing yet)
+    Ongedaan,     // mnuOngedaan, cmdOngedaan: undo
+    Hint,         // mnuHint, cmdHint: hint
+    TekstTonen,   // mnuTekstTonen, cmdTekstTonen: tile labels on/off
+    Pauze,        // mnuPauze, cmdPauze: pause (a later issue: does nothing yet)
+    Scores,       // mnuScores, cmdScores: the score window
+    Help,         // mnuHelp, cmdHelp: help
+    Gebruik,      // mnuGebruik: the about window
+    Stoppen,      // mnuStoppen: stop the program
 };
 
 struct MainWindowModel {
@@ -89,10 +89,8 @@ struct MainWindowModel {
     MenuItem mnuNieuw{"Nieuw spel"};
     MenuItem mnuNieuwSpel{"Kwintel Gewoon"};
     MenuItem mnuNieuwSpel2{"Kwintel Tijdslimiet"};
-    std::array<MenuItem, 4> mnuTijdslimiet{{{"10 kansen"},
-                                            {"20 kansen", true, true},
-                                            {"30 kansen"},
-                                            {"50 kansen"}}};
+    std::array<MenuItem, 4> mnuTijdslimiet{
+        {{"10 kansen"}, {"20 kansen", true, true}, {"30 kansen"}, {"50 kansen"}}};
     MenuItem lijn1{"-"};
     MenuItem mnuNieuw3{"Geheugenspelletje"};
     std::array<MenuItem, 2> mnuMemory{{{"Gemakkelijk"}, {"Moeilijk"}}};
@@ -105,7 +103,8 @@ struct MainWindowModel {
     std::vector<MenuItem> mnuBlokjes{{"Blokjes tonen"}, {"-"}};  // 2.. one per tile set
     MenuItem mnuKeuzeMuziek{"Muziekje"};
     // 0 random choice, 1 a separator, 2 never used (hidden), 3.. one per tune.
-    std::vector<MenuItem> mnuMuziek2{{"Willekeurig kiezen muziek"}, {"-"}, {"", true, false, false}};
+    std::vector<MenuItem> mnuMuziek2{
+        {"Willekeurig kiezen muziek"}, {"-"}, {"", true, false, false}};
     MenuItem mnuSelectieBlokje{"Kleur selectie"};
     std::array<MenuItem, 5> mnuSelectie{{{"Geen"}, {"-"}, {"Rood"}, {"Groen"}, {"Blauw"}}};
     MenuItem mnuKeuzeMuziek2{"In / uitschakelen ...", false};
@@ -127,19 +126,29 @@ struct MainWindowModel {
     int menuRevision = 0;
 
     // Timers. tmrSpelen gets its 50 ms before every enable.
-    Timer tmrSpelen{0, false};      // play loop
-    Timer tmrTijd{1000, false};     // game clock
-    Timer tmrNieuwSpel{600, false}; // start-prompt blink, switched on by the load
-    Timer tmrPauze{600, false};     // pause blink
-    Timer tmrTijdSpel{150, false};  // time bar of the timed game
-    Timer tmrMidi{3000, false};     // music status poll
-    Timer tmrOrnament{1800, true};  // side decorations
+    Timer tmrSpelen{0, false};       // play loop
+    Timer tmrTijd{1000, false};      // game clock
+    Timer tmrNieuwSpel{600, false};  // start-prompt blink, switched on by the load
+    Timer tmrPauze{600, false};      // pause blink
+    Timer tmrTijdSpel{150, false};   // time bar of the timed game
+    Timer tmrMidi{3000, false};      // music status poll
+    Timer tmrOrnament{1800, true};   // side decorations
 
     int16_t OrnamentStep = 0;
+    // The picture files of imgOrnament1..3, top to bottom; empty until the first tick.
+    std::array<std::string, 3> imgOrnament;
 };
 
 // The timers of frmKwintel, for the window's one tick entry point.
-enum class MainTimer { tmrSpelen, tmrTijd, tmrNieuwSpel, tmrPauze, tmrTijdSpel, tmrMidi, tmrOrnament };
+enum class MainTimer {
+    tmrSpelen,
+    tmrTijd,
+    tmrNieuwSpel,
+    tmrPauze,
+    tmrTijdSpel,
+    tmrMidi,
+    tmrOrnament
+};
 
 // The splash: after Timer1 it shows the system requirements once, then the main window.
 struct IntroModel {
@@ -165,8 +174,8 @@ struct GoodbyeModel {
 // One entry of the menu tree. `item` points into the model (stable as long as the model
 // lives and, for list elements, until the list changes: rebuild on a new menuRevision).
 struct MenuNode {
-    std::string name;   // the control's name, e.g. "mnuTijdslimiet"
-    int index = -1;     // the element of a control array, -1 for a single item
+    std::string name;  // the control's name, e.g. "mnuTijdslimiet"
+    int index = -1;    // the element of a control array, -1 for a single item
     MenuItem* item = nullptr;
     MenuCommand command = MenuCommand::None;
     std::vector<MenuNode> children;

@@ -36,12 +36,13 @@ void GoodbyeTimer(Program& p);
 
 // ---- events of frmKwintel ---------------------------------------------------------------
 
-// A timer of frmKwintel fired. tmrPauze, tmrTijdSpel, tmrMidi and tmrOrnament belong to
-// later issues and do nothing yet.
+// A timer of frmKwintel fired. tmrPauze, tmrTijdSpel and tmrMidi belong to the pause, the
+// timed game and the music, and do nothing yet.
 void TimerTick(Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
 void ClockTick(Program& p);        // tmrTijd
 void StartPromptBlink(Program& p); // tmrNieuwSpel
+void OrnamentTick(Program& p);     // tmrOrnament: the side decorations roll
 
 // The mouse on the play field at (x, y), play-field pixels.
 void PlayFieldMouseMove(Program& p, int x, int y);

@@ -51,8 +51,8 @@ void Resume(Program& p, ResumeTimers& pending) {
 }
 
 void StopAllMainTimers(MainWindowModel& m) {
-    for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel, &m.tmrMidi,
-                     &m.tmrOrnament}) {
+    for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel,
+                     &m.tmrMidi, &m.tmrOrnament}) {
         t->enabled = false;
     }
 }
@@ -129,28 +129,63 @@ void TimerTick(Program& p, MainTimer timer) {
         case MainTimer::tmrNieuwSpel:
             if (m.tmrNieuwSpel.enabled) StartPromptBlink(p);
             break;
-        case MainTimer::tmrPauze:      // the pause blink, the time bar, the music poll and the
-        case MainTimer::tmrTijdSpel:   // decorations come with their own games and windows
-        case MainTimer::tmrMidi:
         case MainTimer::tmrOrnament:
+            if (m.tmrOrnament.enabled) OrnamentTick(p);
             break;
+        case MainTimer::tmrPauze:     // the pause blink, the time bar and the music poll come
+        case MainTimer::tmrTijdSpel:  // with their own games
+        case MainTimer::tmrMidi:
+            break;
+    }
+}
+
+// Every picture moves one box down per tick and the bottom one comes back at the top.
+void OrnamentTick(Program& p) {
+    MainWindowModel& m = p.frmKwintel;
+    m.OrnamentStep = static_cast<int16_t>(m.OrnamentStep >= 3 ? 1 : m.OrnamentStep + 1);
+    for (int box = 0; box < 3; ++box) {
+        const int picture = (box - (m.OrnamentStep - 1) + 3) % 3 + 1;
+        m.imgOrnament[static_cast<std::size_t>(box)] =
+            (p.paths.Sheets() / ("ornament" + std::to_string(picture) + ".gif")).string();
     }
 }
 
 void MenuClick(Program& p, MenuCommand command, int index) {
     p.shell.boardChanged = true;
     switch (command) {
-        case MenuCommand::NieuwSpel: NormalStart(p); break;
-        case MenuCommand::Achtergrond: ChooseBackground(p, index); break;
-        case MenuCommand::Blokjes: ChooseTileSet(p, index); break;
-        case MenuCommand::Selectie: ChooseSelectionColour(p, index); break;
-        case MenuCommand::Ongedaan: UndoCommand(p); break;
-        case MenuCommand::Hint: HintCommand(p); break;
-        case MenuCommand::TekstTonen: ToggleTileLabels(p); break;
-        case MenuCommand::Scores: ShowScoreWindow(p); break;
-        case MenuCommand::Help: OpenHelp(p); break;
-        case MenuCommand::Gebruik: OpenAbout(p); break;
-        case MenuCommand::Stoppen: Stoppen(p); break;
+        case MenuCommand::NieuwSpel:
+            NormalStart(p);
+            break;
+        case MenuCommand::Achtergrond:
+            ChooseBackground(p, index);
+            break;
+        case MenuCommand::Blokjes:
+            ChooseTileSet(p, index);
+            break;
+        case MenuCommand::Selectie:
+            ChooseSelectionColour(p, index);
+            break;
+        case MenuCommand::Ongedaan:
+            UndoCommand(p);
+            break;
+        case MenuCommand::Hint:
+            HintCommand(p);
+            break;
+        case MenuCommand::TekstTonen:
+            ToggleTileLabels(p);
+            break;
+        case MenuCommand::Scores:
+            ShowScoreWindow(p);
+            break;
+        case MenuCommand::Help:
+            OpenHelp(p);
+            break;
+        case MenuCommand::Gebruik:
+            OpenAbout(p);
+            break;
+        case MenuCommand::Stoppen:
+            Stoppen(p);
+            break;
         // The timed and memory games, the layout chooser, the music and the pause are built
         // with their own games and windows; until then their entries do nothing.
         case MenuCommand::Tijdslimiet:

@@ -380,6 +380,14 @@ void frmKwintel::SyncControls() {
     for (auto [button, record] : buttons) {
         if (buttonsShown_[i++].Changed(*record)) BindButton(*button, *record);
     }
+
+    // The decorations: each box stretches the picture its record names (none while empty).
+    QLabel* ornaments[] = {imgOrnament1, imgOrnament2, imgOrnament3};
+    for (i = 0; i < 3; ++i) {
+        const std::string& file = model_.imgOrnament[i];
+        if (!ornamentsShown_[i].Changed(file)) continue;
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : QPixmap(QString::fromStdString(file)));
+    }
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -131,6 +131,7 @@ class frmKwintel final : public QMainWindow {
     std::array<Applied<Shape>, 7> shapesShown_;
     std::array<Applied<Label>, 10> labelsShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
+    std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
 };
 

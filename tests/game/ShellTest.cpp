@@ -29,7 +29,8 @@ struct Interruption {
     std::function<void(Program&)> open, close;
 };
 
-const Interruption kHelp{"help", [](Program& p) { OpenHelp(p); }, [](Program& p) { cmdVerderClick(p); }};
+const Interruption kHelp{"help", [](Program& p) { OpenHelp(p); },
+                         [](Program& p) { cmdVerderClick(p); }};
 const Interruption kAbout{"about", [](Program& p) { MenuClick(p, MenuCommand::Gebruik); },
                           [](Program& p) { AboutClose(p); }};
 
@@ -91,9 +92,11 @@ const ResumeCase kResumeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Resumes,
-                         ::testing::Combine(::testing::Values(kHelp, kAbout), ::testing::ValuesIn(kResumeCases)),
+                         ::testing::Combine(::testing::Values(kHelp, kAbout),
+                                            ::testing::ValuesIn(kResumeCases)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 TEST_F(Shell, HelpShowsContinueAndOpensTheHelpDocument) {
@@ -145,7 +148,7 @@ TEST_F(Shell, AboutHidesTheMainWindowUntilItCloses) {
 }
 
 class Stop : public GameTest {
-protected:
+  protected:
     void ExpectStopped() {
         EXPECT_EQ(p.game.GameMode, kModeStopping);
         EXPECT_FALSE(p.frmKwintel.visible);
@@ -154,8 +157,8 @@ protected:
         EXPECT_EQ(p.frmEinde.Timer1.interval, 3500);
         EXPECT_FALSE(p.frmEinde.endProgram);
         const MainWindowModel& m = p.frmKwintel;
-        for (const Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrTijdSpel, &m.tmrMidi, &m.tmrNieuwSpel, &m.tmrPauze,
-                               &m.tmrOrnament}) {
+        for (const Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrTijdSpel, &m.tmrMidi,
+                               &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrOrnament}) {
             EXPECT_FALSE(t->enabled);
         }
     }
@@ -228,6 +231,32 @@ TEST_F(Stop, BeforeAnyGameStopsAsWell) {
     MenuClick(p, MenuCommand::Stoppen);
     ExpectStopped();
     EXPECT_EQ(ReadBytes(p.paths.SettingsFile()), EncodeSettings(Defaults()));
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+TEST_F(GameTest, TheDecorationsRollOneBoxDownPerTickAndRepeatAfterThree) {
+    Load();
+    EXPECT_EQ(p.frmKwintel.OrnamentStep, 0);
+    for (const std::string& box : p.frmKwintel.imgOrnament) EXPECT_EQ(box, "");
+    const std::array<std::array<const char*, 3>, 4> expected{
+        {{"ornament1", "ornament2", "ornament3"},
+         {"ornament3", "ornament1", "ornament2"},
+         {"ornament2", "ornament3", "ornament1"},
+         {"ornament1", "ornament2", "ornament3"}}};
+    for (std::size_t tick = 0; tick < expected.size(); ++tick) {
+        TimerTick(p, MainTimer::tmrOrnament);
+        EXPECT_EQ(p.frmKwintel.OrnamentStep, static_cast<int16_t>(tick % 3 + 1));
+        for (std::size_t box = 0; box < 3; ++box) {
+            EXPECT_EQ(p.frmKwintel.imgOrnament[box],
+                      (p.paths.Sheets() / (std::string(expected[tick][box]) + ".gif")).string())
+                << "tick " << tick + 1 << ", box " << box + 1;
+        }
+    }
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ struct NamedButton {
 
 const NamedButton kButtons[] = {
     {"cmdOngedaan", &kw::MainWindowModel::cmdOngedaan, "De laatste zet ongedaan maken"},
-    {"cmdTekstTonen", &kw::MainWindowModel::cmdTekstTonen, "Cijfers en letters op de blokjes tonen"},
+    {"cmdTekstTonen", &kw::MainWindowModel::cmdTekstTonen,
+     "Cijfers en letters op de blokjes tonen"},
     {"cmdHint", &kw::MainWindowModel::cmdHint, "Tip (hint) voor een mogelijke zet weergeven"},
     {"cmdPauze", &kw::MainWindowModel::cmdPauze, "Even pauzeren"},
     {"cmdHelp", &kw::MainWindowModel::cmdHelp, "De spelregels (HELP) weergeven"},
@@ -55,14 +56,16 @@ void ForEachNode(const kw::MenuNode& node, const std::function<void(const kw::Me
     for (const kw::MenuNode& child : node.children) ForEachNode(child, visit);
 }
 
-QColor TextColour(const QWidget& widget) { return widget.palette().color(QPalette::WindowText); }
+QColor TextColour(const QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+}
 
 }  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowIsPlacedAndSizedAsDesigned() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
@@ -106,7 +109,8 @@ private slots:
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
         const int oneLine = window.lblTijd2->fontMetrics().height();
         QVERIFY(window.lblAantalBlokjes2->wordWrap());
-        QVERIFY(window.lblAantalBlokjes2->heightForWidth(window.lblAantalBlokjes2->width()) >= 2 * oneLine);
+        QVERIFY(window.lblAantalBlokjes2->heightForWidth(window.lblAantalBlokjes2->width()) >=
+                2 * oneLine);
         QVERIFY(window.lblAantalBlokjes2->geometry().right() < window.lblAantalBlokjes->x());
         QVERIFY(window.lblAantalZetten2->geometry().right() < window.lblAantalZetten->x());
     }
@@ -139,7 +143,8 @@ private slots:
             QCOMPARE(action->isSeparator(), node.separator());
             if (!node.separator()) QCOMPARE(action->text(), kw::ui::FromBytes(node.item->caption));
             // Qt disables a hidden action whatever its record says.
-            if (node.item->visible) QVERIFY2(action->isEnabled() == node.item->enabled, node.name.c_str());
+            if (node.item->visible)
+                QVERIFY2(action->isEnabled() == node.item->enabled, node.name.c_str());
             QCOMPARE(action->isChecked(), node.item->checked);
             QCOMPARE(action->isVisible(), node.item->visible);
             QCOMPARE(action->menu() != nullptr, !node.children.empty());
@@ -221,9 +226,9 @@ private slots:
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
         kw::MainWindowModel& model = ui.program.frmKwintel;
         const std::pair<QTimer*, kw::Timer*> timers[] = {
-            {&window.tmrSpelen, &model.tmrSpelen},     {&window.tmrTijd, &model.tmrTijd},
+            {&window.tmrSpelen, &model.tmrSpelen},       {&window.tmrTijd, &model.tmrTijd},
             {&window.tmrNieuwSpel, &model.tmrNieuwSpel}, {&window.tmrPauze, &model.tmrPauze},
-            {&window.tmrTijdSpel, &model.tmrTijdSpel}, {&window.tmrMidi, &model.tmrMidi},
+            {&window.tmrTijdSpel, &model.tmrTijdSpel},   {&window.tmrMidi, &model.tmrMidi},
             {&window.tmrOrnament, &model.tmrOrnament}};
         for (auto [timer, record] : timers) {
             QCOMPARE(timer->isActive(), record->enabled && record->interval > 0);
@@ -254,6 +259,22 @@ private slots:
         QCOMPARE(ui.program.game.ElapsedSeconds, 3600);
         QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
         QCOMPARE(window.lblTijd->text(), QStringLiteral("01:00:00"));
+    }
+
+    // The decoration boxes stretch the pictures their records name, and stay empty without.
+    void decorationsShowTheirPictures() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        QVERIFY(window.imgOrnament1->pixmap().isNull());
+        const std::string shipped = std::string(KWINTEL_DATA_DIR) + "/Beeld/ornament2.gif";
+        model.imgOrnament = {shipped, shipped, ""};
+        ui.shell.Sync();
+        QCOMPARE(window.imgOrnament1->pixmap().size(), QSize(37, 249));
+        QVERIFY(window.imgOrnament1->hasScaledContents());
+        QCOMPARE(window.imgOrnament2->pixmap().toImage(), window.imgOrnament1->pixmap().toImage());
+        QVERIFY(window.imgOrnament3->pixmap().isNull());
+        QCOMPARE(window.imgOrnament3->geometry(), QRect(984, 480, 37, 249));
     }
 
     // The play field shows the surface's pixels.
@@ -299,7 +320,8 @@ private slots:
         const int16_t before = ui.program.settings.ShowLabels;
         QTest::mouseClick(window.cmdTekstTonen, Qt::LeftButton);
         QCOMPARE(ui.program.settings.ShowLabels, static_cast<int16_t>(~before));
-        QCOMPARE(window.MenuAction("mnuTekstTonen")->isChecked(), ui.program.settings.ShowLabels != 0);
+        QCOMPARE(window.MenuAction("mnuTekstTonen")->isChecked(),
+                 ui.program.settings.ShowLabels != 0);
         ui.Trigger("mnuTekstTonen");
         QCOMPARE(ui.program.settings.ShowLabels, before);
     }
