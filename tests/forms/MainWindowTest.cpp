@@ -2,6 +2,8 @@
 // buttons that share a menu item's procedure.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -95,6 +97,9 @@ struct EntryCase {
     bool enabled, checked;
     MenuCommand command;
 };
+
+// Names the case in test output by its menu key.
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.key; }
 
 class MenuEntries : public ::testing::TestWithParam<EntryCase> {};
 
