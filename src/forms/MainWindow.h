@@ -38,10 +38,10 @@ enum class MenuCommand {
     Achtergrond,  // mnuAchtergrond(index): background chosen
     Opstelling,   // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
     Blokjes,      // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
-    Muziek2,      // mnuMuziek2(index): tune chosen (a later issue: does nothing yet)
+    Muziek2,      // mnuMuziek2(index): tune chosen
     Selectie,     // mnuSelectie(index): selection colour chosen
-    Muziek3,      // mnuMuziek3: background music on/off (a later issue: does nothing yet)
-    Muziek,       // mnuMuziek(index): opening music / sound effects switch (later: nothing yet)
+    Muziek3,      // mnuMuziek3: background music on/off
+    Muziek,       // mnuMuziek(index): opening music / sound effects switch
     Ongedaan,     // mnuOngedaan, cmdOngedaan: undo
     Hint,         // mnuHint, cmdHint: hint
     TekstTonen,   // mnuTekstTonen, cmdTekstTonen: tile labels on/off

@@ -165,10 +165,11 @@ void PrepareMainWindow(Program& p) {
     LoadSettings(p);
     p.sprites.picOpslag = Surface(kFieldWidth, kFieldHeight, kDarkGreen);
     BuildBackgroundMenu(p);
+    BuildMusicMenu(p);
     BuildTileSetMenu(p);
     LoadSheets(p);
     MarkAppearanceMenus(p);
-    SetSoundDevices(p.sound, DetectSoundDevices(p.ports.audio));
+    StartSoundDevices(p);
 }
 
 void BuildBackgroundMenu(Program& p) {

@@ -51,6 +51,7 @@ void ResetNewGame(Program& p) {
     PrepareGameScoreSection(p);
     play.UndoStack.assign(1, UndoRecord{});
     g.NoMovesShown = kFalse;
+    StartGameMusic(p);
 }
 
 // The board is painted again only after an event that can change it; otherwise the picture,

@@ -36,8 +36,8 @@ void GoodbyeTimer(Program& p);
 
 // ---- events of frmKwintel ---------------------------------------------------------------
 
-// A timer of frmKwintel fired. tmrPauze, tmrTijdSpel and tmrMidi belong to the pause, the
-// timed game and the music, and do nothing yet.
+// A timer of frmKwintel fired. tmrPauze and tmrTijdSpel belong to the pause and the timed
+// game, and do nothing yet.
 void TimerTick(Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
 void ClockTick(Program& p);        // tmrTijd
@@ -89,6 +89,20 @@ void ToggleTileLabels(Program& p);
 void ShowBackground(Program& p, const std::string& name);
 // Settings.TileSet into picSetBlokjes; without its file "Klassiek", and else blank faces.
 void ShowTileSet(Program& p);
+
+// ---- the music and the sound devices ------------------------------------------------------
+
+void BuildMusicMenu(Program& p);        // mnuMuziek2 from the tunes of Geluid
+// The load's last step: the device flags, and the music when the opening music is on.
+void StartSoundDevices(Program& p);
+void StartMusic(Program& p);
+void StopMusic(Program& p);
+void MusicStatusTick(Program& p);       // tmrMidi
+void ChooseMusic(Program& p, int index);        // mnuMuziek2(index)
+void ToggleSoundOption(Program& p, int index);  // mnuMuziek(index)
+void ToggleBackgroundMusic(Program& p);         // mnuMuziek3 "Muziek achtergrond"
+// The deal's music: the first game starts it when the program did not.
+void StartGameMusic(Program& p);
 
 // Writes the settings file; a failure is reported once per run and the game goes on.
 void SaveSettings(Program& p);

@@ -98,6 +98,7 @@ void Stoppen(Program& p) {
     p.game.GameMode = kModeStopping;
     StopGameTimers(p);
     p.frmKwintel.tmrMidi.enabled = false;
+    if (p.sound.MidiAvailable == kTrue) StopMusic(p);
     CancelResumes(p);
     SaveSettings(p);
     StopAllMainTimers(p.frmKwintel);
@@ -132,9 +133,11 @@ void TimerTick(Program& p, MainTimer timer) {
         case MainTimer::tmrOrnament:
             if (m.tmrOrnament.enabled) OrnamentTick(p);
             break;
-        case MainTimer::tmrPauze:     // the pause blink, the time bar and the music poll come
-        case MainTimer::tmrTijdSpel:  // with their own games
         case MainTimer::tmrMidi:
+            if (m.tmrMidi.enabled) MusicStatusTick(p);
+            break;
+        case MainTimer::tmrPauze:     // the pause blink and the time bar come with their own
+        case MainTimer::tmrTijdSpel:  // games
             break;
     }
 }
@@ -186,14 +189,20 @@ void MenuClick(Program& p, MenuCommand command, int index) {
         case MenuCommand::Stoppen:
             Stoppen(p);
             break;
-        // The timed and memory games, the layout chooser, the music and the pause are built
+        case MenuCommand::Muziek2:
+            ChooseMusic(p, index);
+            break;
+        case MenuCommand::Muziek3:
+            ToggleBackgroundMusic(p);
+            break;
+        case MenuCommand::Muziek:
+            ToggleSoundOption(p, index);
+            break;
+        // The timed and memory games, the layout chooser and the pause are built
         // with their own games and windows; until then their entries do nothing.
         case MenuCommand::Tijdslimiet:
         case MenuCommand::Memory:
         case MenuCommand::Opstelling:
-        case MenuCommand::Muziek2:
-        case MenuCommand::Muziek3:
-        case MenuCommand::Muziek:
         case MenuCommand::Pauze:
         case MenuCommand::None:
             break;

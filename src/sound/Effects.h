@@ -10,10 +10,14 @@
 
 namespace kw {
 
-// Flags: -1 when the machine has the device, 0 when not.
+// Flags: -1 when the machine has the device, 0 when not. MidiAvailable also follows the last
+// attempt to play a tune.
 struct SoundState {
     int16_t MidiAvailable = 0;
     int16_t WaveAvailable = 0;
+    int16_t MusicPolling = 0;      // -1 from the first start of the music: the poll restarts it
+    int16_t MusicSwitchedOff = 0;  // 1 while "Muziek achtergrond" is switched off
+    bool TuneOpen = false;         // a tune is open on the MIDI device (until stopped or closed)
 };
 
 inline constexpr int16_t kWaveDeviceBit = 1;
