@@ -1,0 +1,91 @@
+// The layout chooser frmOpstelling: the names of the layout files, a miniature of the
+// selected layout with its tile and free-tile counts, and "Kiezen", which makes the selected
+// layout the one the next game loads. The Qt window shows this record and calls the handlers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "forms/Controls.h"
+#include "game/Program.h"
+#include "render/Surface.h"
+
+namespace kw {
+
+inline constexpr uint32_t kChooserGrey = 0xE0E0E0;
+inline constexpr uint32_t kChooserBlue = 0x0000C0;
+inline constexpr uint32_t kChooserDarkRed = 0xC00000;
+inline constexpr uint32_t kChooserRed = 0xFF0000;
+inline constexpr uint32_t kPreviewGreen = 0xFF006400;  // a preview without its picture
+
+inline constexpr const char* kNoLayoutText = "Het bestand werd niet gevonden ! Kies een ander.";
+inline constexpr const char* kNoLayoutTitle = "OEPS ! EEN FOUT !";
+inline constexpr const char* kLayoutGoneText = "Deze opstelling werd niet meer gevonden.";
+
+struct ListBox {
+    std::vector<std::string> items;  // sorted by the list itself
+    int listIndex = -1;              // the selected entry, -1 for none
+
+    bool operator==(const ListBox&) const = default;
+    std::string SelectedText() const;
+};
+
+struct CheckBox {
+    std::string caption;
+    bool checked = false;
+    bool visible = true;
+
+    bool operator==(const CheckBox&) const = default;
+};
+
+struct LayoutChooserModel {
+    std::string caption = "  KWINTEL  :  EEN OPSTELLING KIEZEN";
+    ListBox lstOpstellingen;
+    // The readable layout files of Data2, in file-name order (a file that cannot be read as
+    // a layout is left out, so that every listed name can be previewed).
+    std::vector<std::string> fileBestand;
+    Surface picPreviewSpeelveld;  // what the window shows
+    Surface picPreviewMaken;      // where the preview is built
+    Surface picPreviewWissen;     // the preview's background
+    uint64_t previewVersion = 0;  // moves on with every new picture in picPreviewSpeelveld
+    CheckBox chkHuidigeAchtergrond{"kiezen met huidige achtergrond"};
+    Label lblAantalBlokjes2{"Aantal blokjes", true, kChooserBlue};
+    Label lblAantalBlokjes{"0", true, kChooserDarkRed};
+    Label lblVrijeBlokjes2{"Vrije blokjes", true, kChooserBlue};
+    Label lblVrijeBlokjes{"0", true, kChooserDarkRed};
+    Button cmdKiezen{"Kiezen", ""};
+    Label lblInfo{"kies daarna een 'Nieuw spel' in het Menu", false, kChooserRed};
+    // Under the preview when the selected layout cannot be read any more.
+    Label lblMelding{"", false, kChooserRed};
+
+    Grid PreviewGrid;
+    int16_t previewTiles = 0;  // the tile count of PreviewGrid, for the board after "Kiezen"
+    bool listLoading = false;
+    bool checkLoading = false;
+    bool closed = false;  // "Kiezen" was clicked: the window is to close
+};
+
+// Load of the window: the check box from KeepBackground, the list of layout names, the
+// preview of the first name.
+void LoadLayoutChooser(Program& p, LayoutChooserModel& m);
+
+// A click on entry `index` of lstOpstellingen.
+void LayoutListClick(Program& p, LayoutChooserModel& m, int index);
+// A click on chkHuidigeAchtergrond that leaves it `checked`.
+void BackgroundCheckClick(Program& p, LayoutChooserModel& m, bool checked);
+void KiezenClick(Program& p, LayoutChooserModel& m);
+void KiezenMouseMove(LayoutChooserModel& m);  // lblInfo shown
+void ChooserMouseMove(LayoutChooserModel& m);  // the bare window: lblInfo hidden
+
+// The first layout file whose name line is `name` into PreviewGrid, and the preview drawn;
+// an empty preview with a note when no file has that name or it cannot be read.
+void ShowPreview(Program& p, LayoutChooserModel& m, const std::string& name);
+// Draws PreviewGrid on its background and sets the two counts.
+void DrawLayoutPreview(Program& p, LayoutChooserModel& m);
+// LayoutFile and LayoutName from the first file whose name line is `name`; unchanged when
+// there is none.
+void ChooseLayoutByName(Program& p, const LayoutChooserModel& m, const std::string& name);
+
+}  // namespace kw

@@ -1,0 +1,79 @@
+#include "forms/TileOverview.h"
+
+#include "board/Board.h"
+#include "render/BitBlt.h"
+#include "game/MainWindowEvents.h"
+#include "render/TileDrawing.h"
+
+namespace kw {
+
+namespace {
+
+constexpr uint32_t kSurfaceGrey = 0xFF000000u | kOverviewGrey;
+
+std::vector<TileCode> Codes(char suit, int from, int to) {
+    std::vector<TileCode> codes;
+    for (int rank = from; rank <= to; ++rank) codes.push_back(TileCode{suit, static_cast<char>('0' + rank)});
+    return codes;
+}
+
+std::array<FaceStrip, 9> Strips() {
+    return {{{"picTekens", 16, 40, Codes('A', 1, 9), {}},
+             {"picBamboes", 16, 156, Codes('V', 1, 9), {}},
+             {"picKringen", 16, 272, Codes('R', 1, 9), {}},
+             {"picBloemen", 16, 380, Codes('F', 1, 4), {}},
+             {"picSeizoenen", 360, 380, Codes('S', 1, 4), {}},
+             {"picWinden1", 16, 496, Codes('W', 1, 2), {}},
+             {"picWinden2", 136, 496, Codes('W', 3, 4), {}},
+             {"picDraken1", 360, 496, Codes('D', 1, 2), {}},
+             {"picDraken2", 480, 496, Codes('D', 3, 3), {}}}};
+}
+
+// How many tiles of a face the deck holds: two for every pair code of it.
+int TilesOfFace(const TileCode& code) {
+    int tiles = 0;
+    for (int n = 1; n <= kPairCount; ++n) {
+        if (PairCode(kPairDeck, n) == code) tiles += 2;
+    }
+    return tiles;
+}
+
+// The count label says how many tiles of each face the deck holds; every face of a suit has
+// as many as its first one.
+SuitLabels Suit(const char* name, const char* suit, char letter, int left, int top, int countLeft) {
+    const int pieces = TilesOfFace(TileCode{letter, '1'});
+    const std::string count = "[van elk blokje " + std::to_string(pieces) + " stuks]";
+    return {name, top, left, countLeft, Label{suit, true, kOverviewBlue}, Label{count, true, kOverviewDarkRed}};
+}
+
+std::array<SuitLabels, 7> Labels() {
+    return {{Suit("lblTekens", "Tekens", 'A', 16, 8, 88),
+             Suit("lblBamboes", "Bamboe", 'V', 16, 120, 96),
+             Suit("lblKringen", "Kringen", 'R', 16, 240, 88),
+             Suit("lblBloemen", "Bloemen", 'F', 16, 352, 96),
+             Suit("lblSeizoenen", "Seizoenen", 'S', 360, 352, 448),
+             Suit("lblWinden", "Winden", 'W', 16, 464, 88),
+             Suit("lblDraken", "Draken", 'D', 360, 464, 432)}};
+}
+
+}  // namespace
+
+void LoadTileOverview(Program& p, TileOverviewModel& m) {
+    m.strips = Strips();
+    m.labels = Labels();
+    for (FaceStrip& strip : m.strips) {
+        const int count = static_cast<int>(strip.codes.size());
+        strip.picture = Surface(kOverviewFacePitch * count - 5, kFaceHeight, kSurfaceGrey);
+        for (int i = 0; i < count; ++i) {
+            const FaceCellPos cell = FaceCell(strip.codes[static_cast<std::size_t>(i)]);
+            BitBlt(strip.picture, kOverviewFacePitch * i, 0, kFaceWidth, kFaceHeight, p.sprites.picSetBlokjes,
+                   kFaceWidth * cell.column, kFaceHeight * cell.row, RasterOp::SrcCopy);
+        }
+    }
+}
+
+void TileOverviewSluitenClick(TileOverviewModel& m) { m.closed = true; }
+
+void OpenTileOverview(Program& p) { p.ports.dialogs.ShowModal(ModalWindow::frmBlokjes); }
+
+}  // namespace kw
