@@ -31,6 +31,8 @@ constexpr int kBodyWidth = 64, kBodyHeight = 78;
 constexpr int kBodySheetWidth = 5 * kBodyWidth, kBodySheetHeight = 2 * kBodyHeight;
 constexpr int kLabelSheetWidth = 1 + 21 * 24, kLabelSheetHeight = 10;
 constexpr int kPreviewSheetWidth = 5 * 14, kPreviewSheetHeight = 30 + 16;
+constexpr int kTimeBarWidth = 129, kTimeBarHeight = 17;
+constexpr uint32_t kTimeBarRed = 0xFFC00000;  // the consumed bar without its picture
 
 constexpr int kSelectionFirst = 2, kSelectionLast = 4;  // 1 is the separator
 
@@ -72,6 +74,15 @@ Surface LoadBodySheet(Program& p) {
     return OnAtLeast(*picture, kBodySheetWidth, kBodySheetHeight, kWhite);
 }
 
+// The empty and the consumed bar, plain white and red without their files; the bar starts empty.
+void LoadTimeBar(Program& p) {
+    Sprites& s = p.sprites;
+    s.picBAK = LoadSheet(p, "TijdbalkLeeg.gif", kTimeBarWidth, kTimeBarHeight, kWhite);
+    s.picCONSUMO = LoadSheet(p, "TijdbalkVol.gif", kTimeBarWidth, kTimeBarHeight, kTimeBarRed);
+    s.picTijdbalk = PictureOnSurface(s.picBAK, kTimeBarWidth, kTimeBarHeight, kWhite);
+    ++s.timeBarVersion;
+}
+
 void LoadSheets(Program& p) {
     Sprites& s = p.sprites;
     s.picNummers = LoadSheet(p, "Nummers.gif", kLabelSheetWidth, kLabelSheetHeight, kWhite);
@@ -79,6 +90,7 @@ void LoadSheets(Program& p) {
     s.picBlokjeBasis = LoadSheet(p, "BlokjeBasis.gif", kFaceWidth, kFaceHeight, kWhite);
     s.picBlokjeSchaduw = LoadBodySheet(p);
     s.picPreviewBlokjes = LoadSheet(p, "BlokjePatroon.gif", kPreviewSheetWidth, kPreviewSheetHeight, kWhite);
+    LoadTimeBar(p);
 }
 
 const char* SelectionFile(int colour) {

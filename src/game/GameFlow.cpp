@@ -1,5 +1,5 @@
-// The normal game: its start, the deal with the per-game reset, the play loop, the clock, the
-// start prompt, the mouse on the play field, undo and hint.
+// The normal game: its start and the shape all three starts share, the deal with the per-game
+// reset, the play loop, the clock, the start prompt, the mouse on the play field, undo and hint.
 #include <string>
 
 #include "board/Deal.h"
@@ -117,38 +117,51 @@ void PlayClickEffect(Program& p, ClickOutcome outcome) {
 }  // namespace
 
 void NormalStart(Program& p) {
-    CancelResumes(p);
     p.game.GameChances = 0;
-    EnableGameControls(p);
-    EndPause(p);
     p.game.TimeLimitCode = kNoTimeLimit;
-    p.game.GameMode = kModeNormal;
-    // The old game must not be painted or clocked while the new board is being loaded.
-    StopGameTimers(p);
-    std::string error;
-    if (!LoadLayout(p.board, p.paths.Layouts(), p.settings.LayoutFile, error)) {
-        p.ports.dialogs.Message(error, kLayoutErrorTitle, MessageIcon::Critical);
-        AbandonGame(p);
-        return;
-    }
-    if (!DealBoard(p)) {
-        AbandonGame(p);
-        return;
-    }
-    MainWindowModel& m = p.frmKwintel;
-    m.picTijdbalk.visible = false;
-    m.lblKansen.visible = false;
-    m.lblKansen2.visible = false;
+    if (!BeginGame(p, kModeNormal, p.settings.LayoutFile)) return;
+    ShowTimeBarDisplay(p, false);
     StartPlay(p);
 }
 
 void StartPlay(Program& p) {
+    RunGame(p, kModeNormal);
+}
+
+bool BeginGame(Program& p, int32_t mode, const std::string& layoutFile) {
+    CancelResumes(p);
+    EnableGameControls(p);
+    EndPause(p);
+    p.game.GameMode = mode;  // the deal prepares the score table by the mode
+    // The old game must not be painted or clocked while the new board is being loaded.
+    StopGameTimers(p);
+    std::string error;
+    if (!LoadLayout(p.board, p.paths.Layouts(), layoutFile, error)) {
+        p.ports.dialogs.Message(error, kLayoutErrorTitle, MessageIcon::Critical);
+        AbandonGame(p);
+        return false;
+    }
+    if (!DealBoard(p)) {
+        AbandonGame(p);
+        return false;
+    }
+    return true;
+}
+
+void RunGame(Program& p, int32_t mode) {
     CreateClickTargets(p.board.CellGrid, p.play.imgBlokje);
     p.play.Hover.valid = kFalse;  // the old targets are gone; the next mouse move finds the new
-    p.game.GameMode = kModeNormal;
+    p.game.GameMode = mode;
     StopGameTimers(p);
     p.frmKwintel.tmrTijd.enabled = true;
     StartPlayLoop(p.frmKwintel);
+}
+
+void ShowTimeBarDisplay(Program& p, bool visible) {
+    MainWindowModel& m = p.frmKwintel;
+    m.picTijdbalk.visible = visible;
+    m.lblKansen.visible = visible;
+    m.lblKansen2.visible = visible;
 }
 
 void EnableGameControls(Program& p) {
@@ -249,8 +262,12 @@ void PlayFieldMouseMove(Program& p, int x, int y) {
 void PlayFieldClick(Program& p, int x, int y) {
     p.shell.boardChanged = true;
     const int hit = HitTest(p.play.imgBlokje, x, y);
-    if (!HoverFromTarget(p, hit)) return;        // a press on the bare field does nothing
-    if (p.game.GameMode != kModeNormal) return;  // the memory game's turn comes with that game
+    if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing
+    if (p.game.GameMode == kModeMemory) {
+        TurnCard(p, hit);
+        return;
+    }
+    if (p.game.GameMode != kModeNormal) return;
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
     if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;

@@ -36,8 +36,7 @@ void GoodbyeTimer(Program& p);
 
 // ---- events of frmKwintel ---------------------------------------------------------------
 
-// A timer of frmKwintel fired. tmrPauze and tmrTijdSpel belong to the pause and the timed
-// game, and do nothing yet.
+// A timer of frmKwintel fired.
 void TimerTick(Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
 void ClockTick(Program& p);        // tmrTijd
@@ -61,6 +60,27 @@ void AboutClose(Program& p);
 
 void NormalStart(Program& p);           // "Kwintel Gewoon"
 void StartPlay(Program& p);             // new click targets, GameMode 0, timers on
+// The shape every start shares. BeginGame: resumes forgotten, the controls on, the pause
+// ended, GameMode set, the old game stopped, the layout loaded and dealt; false (after its
+// message, with the game abandoned) when the layout or the deal fails. RunGame: new click
+// targets, GameMode set, the clock and the play loop on.
+bool BeginGame(Program& p, int32_t mode, const std::string& layoutFile);
+void RunGame(Program& p, int32_t mode);
+// The time bar with both chance labels.
+void ShowTimeBarDisplay(Program& p, bool visible);
+
+// ---- the pause, the timed game and the memory game -----------------------------------------
+
+void TogglePause(Program& p);           // mnuPauze, cmdPauze "Even pauzeren"
+void PauseBlink(Program& p);            // tmrPauze
+void TimedStart(Program& p, int index); // mnuTijdslimiet(0..3): 10, 20, 30 or 50 chances
+void TimeBarTick(Program& p);           // tmrTijdSpel
+// Fills the first `percent` of picTijdbalk from picCONSUMO, or the whole bar from picBAK at 0;
+// draws nothing outside 0..100.
+void DrawTimeBar(Program& p, int16_t percent);
+void MemoryStart(Program& p, int index);  // mnuMemory(0 easy, 1 hard)
+// A click on the card of click target `index` (the one in Hover) in the memory game.
+void TurnCard(Program& p, int index);
 void EnableGameControls(Program& p);    // the one-way switch of the game controls
 void StopGameTimers(Program& p);        // tmrSpelen, tmrTijd, tmrTijdSpel off
 void ShowStatusLabels(Program& p, bool visible);
@@ -79,6 +99,10 @@ void UndoCommand(Program& p);
 void HintCommand(Program& p);
 void OpenHelp(Program& p);
 void OpenAbout(Program& p);
+// "Opstelling": the pause ended, the game stopped, the layout chooser shown modally.
+void OpenLayoutChooser(Program& p);
+// "Blokjes tonen": the tile overview, modally; the game's timers go on behind it.
+void OpenTileOverview(Program& p);
 
 // The appearance choices; each saves the settings.
 void ChooseBackground(Program& p, int index);

@@ -136,8 +136,11 @@ void TimerTick(Program& p, MainTimer timer) {
         case MainTimer::tmrMidi:
             if (m.tmrMidi.enabled) MusicStatusTick(p);
             break;
-        case MainTimer::tmrPauze:     // the pause blink and the time bar come with their own
-        case MainTimer::tmrTijdSpel:  // games
+        case MainTimer::tmrPauze:
+            if (m.tmrPauze.enabled) PauseBlink(p);
+            break;
+        case MainTimer::tmrTijdSpel:
+            if (m.tmrTijdSpel.enabled) TimeBarTick(p);
             break;
     }
 }
@@ -163,7 +166,10 @@ void MenuClick(Program& p, MenuCommand command, int index) {
             ChooseBackground(p, index);
             break;
         case MenuCommand::Blokjes:
-            ChooseTileSet(p, index);
+            if (index == 0)
+                OpenTileOverview(p);
+            else
+                ChooseTileSet(p, index);
             break;
         case MenuCommand::Selectie:
             ChooseSelectionColour(p, index);
@@ -198,12 +204,18 @@ void MenuClick(Program& p, MenuCommand command, int index) {
         case MenuCommand::Muziek:
             ToggleSoundOption(p, index);
             break;
-        // The timed and memory games, the layout chooser and the pause are built
-        // with their own games and windows; until then their entries do nothing.
         case MenuCommand::Tijdslimiet:
+            TimedStart(p, index);
+            break;
         case MenuCommand::Memory:
-        case MenuCommand::Opstelling:
+            MemoryStart(p, index);
+            break;
         case MenuCommand::Pauze:
+            TogglePause(p);
+            break;
+        case MenuCommand::Opstelling:
+            OpenLayoutChooser(p);
+            break;
         case MenuCommand::None:
             break;
     }

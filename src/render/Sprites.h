@@ -22,6 +22,12 @@ struct Sprites {
 
     // Moves on with every change of picSpeelveld, so the window repaints only new pictures.
     uint64_t fieldVersion = 0;
+
+    // The time bar of the timed game, 129 x 17, drawn from the empty and the consumed bar.
+    Surface picTijdbalk;
+    Surface picBAK;
+    Surface picCONSUMO;
+    uint64_t timeBarVersion = 0;  // moves on with every change of picTijdbalk
 };
 
 // Places a decoded picture at its natural size at (0, 0) on a surface of the given size; the

@@ -130,8 +130,9 @@ TEST_F(PlayField, ARemovalHandsTheStillMouseToTheTileItUncovers) {
     EXPECT_EQ(p.play.Selection.layer, 1);
 }
 
-TEST_F(PlayField, ClicksDoNothingForTheGameOutsideTheNormalGame) {
-    for (int32_t mode : {kModeMemory, kModeStopping}) {
+// The memory game turns cards instead (MemoryGameTest).
+TEST_F(PlayField, ClicksDoNothingForTheGameWhileTheProgramStops) {
+    for (int32_t mode : {kModeStopping}) {
         LoadAndStart();
         fakes.audio.waves.clear();
         p.game.GameMode = mode;

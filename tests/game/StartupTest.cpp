@@ -111,7 +111,8 @@ TEST_F(StartUp, LoadsTheBackgroundAndTheSheetsInOrder) {
     }
     EXPECT_EQ(loaded, (std::vector<std::string>{"Beeld2/Klassiek.jpg", "Beeld/Nummers.gif", "Beeld4/Klassiek.jpg",
                                                 "Beeld/BlokjeBasis.gif", "Beeld/BlokjeSchaduw.gif",
-                                                "Beeld/BlokjePatroon.gif", "Beeld/SelectieGroen.gif"}));
+                                                "Beeld/BlokjePatroon.gif", "Beeld/TijdbalkLeeg.gif",
+                                                "Beeld/TijdbalkVol.gif", "Beeld/SelectieGroen.gif"}));
 }
 
 TEST_F(StartUp, BackgroundMenuSkipsUpperCasePrevOnlyAndMarksTheExactName) {
