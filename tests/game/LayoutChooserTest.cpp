@@ -1,0 +1,307 @@
+// The layout chooser: its list, the preview with its counts, the check box and "Kiezen",
+// opened from the main window's menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "board/Layout.h"
+#include "board/Rules.h"
+#include "forms/LayoutChooser.h"
+#include "game/GameFixture.h"
+#include "render/Preview.h"
+
+namespace kw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kMiniature = 0xFF204080;
+constexpr uint32_t kBlank = 0xFFF0F0F0;
+
+// A row of four touching tiles on layer 1.
+const std::vector<Anchor> kRow{{3, 2, 1}, {5, 2, 1}, {7, 2, 1}, {9, 2, 1}};
+// A pyramid: two tiles side by side with one on top across them.
+const std::vector<Anchor> kStack{{3, 3, 1}, {5, 3, 1}, {4, 3, 2}};
+
+class LayoutChooser : public GameTest {
+public:
+    LayoutChooser() {
+        fs::create_directories(dir.path() / "Beeld3");
+        AddPicture("Beeld3", "MINKlassiek.jpg", Surface(kPreviewWidth, kPreviewHeight, kMiniature));
+        AddPicture("Beeld", "Blank.bmp", Surface(kPreviewWidth, kPreviewHeight, kBlank));
+    }
+    void Layout(const std::string& file, const std::string& name, const std::vector<Anchor>& tiles) {
+        WriteFile(fs::path("Data2") / file, LayoutText(name, tiles));
+    }
+    // The window's load, as the menu entry opens it.
+    void Open() {
+        m = LayoutChooserModel{};
+        LoadLayoutChooser(p, m);
+    }
+    void Select(const std::string& name) {
+        const auto& items = m.lstOpstellingen.items;
+        const auto it = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(it, items.end()) << name;
+        LayoutListClick(p, m, static_cast<int>(it - items.begin()));
+    }
+    // The preview's background shows at the bottom-right corner, where no tile reaches.
+    uint32_t Corner() const { return m.picPreviewSpeelveld.at(kPreviewWidth - 1, kPreviewHeight - 1); }
+    int PreviewTiles() const { return std::stoi(m.lblAantalBlokjes.caption); }
+    int PreviewFree() const { return std::stoi(m.lblVrijeBlokjes.caption); }
+
+    LayoutChooserModel m;
+};
+
+TEST_F(LayoutChooser, ListsTheNamesSortedAndPreviewsTheFirst) {
+    Load();
+    Layout("a.lay", "zon", kRow);
+    Layout("b.lay", "Bloem", kStack);
+    Open();
+    EXPECT_EQ(m.lstOpstellingen.items, (std::vector<std::string>{"Bloem", "Proef", "zon"}));
+    EXPECT_EQ(m.lstOpstellingen.listIndex, 0);
+    EXPECT_FALSE(m.listLoading);
+    EXPECT_EQ(m.PreviewGrid.at(4, 3, 2), 1);
+    EXPECT_EQ(PreviewTiles(), 3);
+    EXPECT_EQ(m.picPreviewSpeelveld.width, kPreviewWidth);
+    EXPECT_EQ(m.picPreviewSpeelveld.height, kPreviewHeight);
+    EXPECT_FALSE(m.lblInfo.visible);
+}
+
+TEST_F(LayoutChooser, TwoFilesOfOneNameBothPreviewAndChooseTheFirstFile) {
+    Load();
+    Layout("b.lay", "Dubbel", kStack);
+    Layout("a.lay", "Dubbel", kRow);
+    Open();
+    ASSERT_EQ(m.lstOpstellingen.items, (std::vector<std::string>{"Dubbel", "Dubbel", "Proef"}));
+    for (int entry : {1, 0}) {
+        LayoutListClick(p, m, entry);
+        EXPECT_EQ(m.PreviewGrid.at(9, 2, 1), 1) << "entry " << entry;
+        EXPECT_EQ(m.PreviewGrid.at(4, 3, 2), 0) << "entry " << entry;
+        EXPECT_EQ(PreviewTiles(), 4);
+    }
+    KiezenClick(p, m);
+    EXPECT_EQ(p.settings.LayoutFile, "a.lay");
+    EXPECT_EQ(p.settings.LayoutName, "Dubbel");
+}
+
+struct CountCase {
+    const char* what;
+    std::vector<Anchor> tiles;
+    int tiles_, free;
+};
+
+class PreviewCounts : public LayoutChooser, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(PreviewCounts, CountTheTilesAndTheFreeTiles) {
+    Load();
+    Layout("a.lay", "Proef", GetParam().tiles);  // before Klassiek.lay: the one previewed
+    Open();
+    EXPECT_EQ(PreviewTiles(), GetParam().tiles_);
+    EXPECT_EQ(PreviewFree(), GetParam().free);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PreviewCounts,
+    ::testing::Values(CountCase{"a row of touching tiles: its two ends", kRow, 4, 2},
+                      CountCase{"a pyramid: only its top", kStack, 3, 1},
+                      CountCase{"apart: all", kFourFreeTiles, 4, 4},
+                      CountCase{"against both edges of the field", {{1, 1, 1}, {33, 19, 1}}, 2, 2},
+                      CountCase{"one tile on every layer", {{9, 9, 1}, {9, 9, 2}, {9, 9, 3}, {9, 9, 4}, {9, 9, 5}}, 5, 1},
+                      CountCase{"empty", {}, 0, 0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The shipped layouts: the counts are the 1s of the grid line and the tiles the free-tile
+// rule reports free on the whole layout.
+TEST_F(LayoutChooser, CountsOfTheShippedLayoutsMatchTheirFilesAndTheRule) {
+    Load();
+    fs::remove(dir.path() / "Data2" / "Klassiek.lay");
+    for (const auto& entry : fs::directory_iterator(fs::path(KWINTEL_DATA_DIR) / "Data2"))
+        fs::copy_file(entry.path(), dir.path() / "Data2" / entry.path().filename());
+    Open();
+    ASSERT_GE(m.lstOpstellingen.items.size(), 5u);
+    for (const auto& entry : fs::directory_iterator(dir.path() / "Data2")) {
+        std::string error;
+        const auto layout = ReadLayoutFile(entry.path(), error);
+        ASSERT_TRUE(layout) << error;
+        Grid grid;
+        grid.FillLayer(0, -1);
+        StoreLayoutGrid(layout->grid, grid);
+        int free = 0;
+        for (int layer = 1; layer <= 5; ++layer)
+            for (int y = 0; y < kGridRows; ++y)
+                for (int x = 0; x < kGridColumns; ++x)
+                    if (grid.at(x, y, layer) == 1 && IsTileFree(x, y, layer, grid)) ++free;
+        Select(layout->name);
+        EXPECT_EQ(PreviewTiles(), std::count(layout->grid.begin(), layout->grid.end(), '1')) << layout->name;
+        EXPECT_EQ(PreviewFree(), free) << layout->name;
+        EXPECT_GT(free, 0) << layout->name;
+    }
+}
+
+TEST_F(LayoutChooser, ClearingTheTickRedrawsOnTheBlankPictureAndIsSavedAtOnce) {
+    Settings s = Defaults();
+    s.KeepBackground = kTrue;
+    WriteSettings(s);
+    Load();
+    Layout("b.lay", "Ander", kStack);
+    Open();
+    EXPECT_TRUE(m.chkHuidigeAchtergrond.checked);
+    EXPECT_EQ(Corner(), kMiniature);
+    const std::string shown = m.lstOpstellingen.SelectedText();
+    BackgroundCheckClick(p, m, false);
+    EXPECT_EQ(Corner(), kBlank);
+    EXPECT_EQ(m.lstOpstellingen.SelectedText(), shown);
+    EXPECT_EQ(SavedSettings().KeepBackground, kFalse);
+    Select("Proef");
+    KiezenClick(p, m);
+    EXPECT_EQ(SavedSettings().KeepBackground, kFalse);
+    Open();
+    EXPECT_FALSE(m.chkHuidigeAchtergrond.checked);
+    BackgroundCheckClick(p, m, true);
+    EXPECT_EQ(Corner(), kMiniature);
+    EXPECT_EQ(SavedSettings().KeepBackground, kTrue);
+}
+
+TEST_F(LayoutChooser, AMissingPreviewPictureGivesAPlainGreenPreview) {
+    Load();
+    RemovePicture("Beeld/Blank.bmp");
+    Open();
+    BackgroundCheckClick(p, m, false);
+    EXPECT_EQ(Corner(), kPreviewGreen);
+    RemovePicture("Beeld3/MINKlassiek.jpg");
+    BackgroundCheckClick(p, m, true);
+    EXPECT_EQ(Corner(), kPreviewGreen);
+    EXPECT_EQ(PreviewTiles(), 4);
+}
+
+TEST_F(LayoutChooser, WithoutLayoutFilesItSaysSoAndKiezenChangesNoLayout) {
+    Load();
+    fs::remove(dir.path() / "Data2" / "Klassiek.lay");
+    p.settings.LayoutFile = "Weg.lay";
+    p.settings.LayoutName = "Weg";
+    Open();
+    ASSERT_EQ(fakes.dialogs.messages.size(), 2u);  // the system requirements came first
+    const MessageCall& box = fakes.dialogs.messages.back();
+    EXPECT_EQ(box.text, "Het bestand werd niet gevonden ! Kies een ander.");
+    EXPECT_EQ(box.title, "OEPS ! EEN FOUT !");
+    EXPECT_EQ(box.icon, MessageIcon::Critical);
+    EXPECT_TRUE(m.lstOpstellingen.items.empty());
+    EXPECT_TRUE(m.listLoading);
+    EXPECT_EQ(PreviewTiles(), 0);
+    LayoutListClick(p, m, 0);
+    BackgroundCheckClick(p, m, true);  // no name to preview: still the empty preview
+    EXPECT_EQ(PreviewTiles(), 0);
+    KiezenClick(p, m);
+    EXPECT_TRUE(m.closed);
+    EXPECT_EQ(SavedSettings().LayoutFile, "Weg.lay");
+    EXPECT_EQ(SavedSettings().LayoutName, "Weg");
+    EXPECT_EQ(p.board.TilesLeft, 0);
+}
+
+TEST_F(LayoutChooser, ABrokenLayoutFileIsNotListed) {
+    Load();
+    WriteFile("Data2/kapot.lay", "kwintel\r\nKapot\r\n0101\r\n");
+    WriteFile("Data2/kort.lay", "kwintel\r\n");
+    Open();
+    EXPECT_EQ(m.lstOpstellingen.items, (std::vector<std::string>{"Proef"}));
+    EXPECT_EQ(m.fileBestand, (std::vector<std::string>{"Klassiek.lay"}));
+}
+
+TEST_F(LayoutChooser, ALayoutThatBreaksWhileTheWindowIsOpenShowsAnEmptyPreviewWithANote) {
+    Load();
+    Layout("b.lay", "Ander", kStack);
+    Open();
+    WriteFile("Data2/b.lay", "kwintel\r\nAnder\r\n01x1\r\n");
+    Select("Ander");
+    EXPECT_EQ(PreviewTiles(), 0);
+    EXPECT_TRUE(m.lblMelding.visible);
+    EXPECT_NE(m.lblMelding.caption.find("b.lay"), std::string::npos);
+    fs::remove(dir.path() / "Data2" / "Klassiek.lay");
+    Select("Proef");
+    EXPECT_EQ(PreviewTiles(), 0);
+    EXPECT_EQ(m.lblMelding.caption, kLayoutGoneText);
+    Layout("Klassiek.lay", "Proef", kRow);
+    Select("Proef");
+    EXPECT_EQ(PreviewTiles(), 4);
+    EXPECT_FALSE(m.lblMelding.visible);
+}
+
+TEST_F(LayoutChooser, TheMouseOverKiezenShowsTheInfo) {
+    Load();
+    Open();
+    KiezenMouseMove(m);
+    EXPECT_TRUE(m.lblInfo.visible);
+    ChooserMouseMove(m);
+    EXPECT_FALSE(m.lblInfo.visible);
+}
+
+// The menu entry with the window run as the modal call would: load, pick, Kiezen.
+class ChosenFromTheMenu : public LayoutChooser {
+public:
+    void ChooseFromMenu(const std::string& name) {
+        fakes.dialogs.onModal[ModalWindow::frmOpstelling] = [this, name] {
+            Open();
+            modalTimers = GameTimersRunning();
+            modalPaused = p.game.Paused;
+            Select(name);
+            KiezenClick(p, m);
+        };
+        MenuClick(p, MenuCommand::Opstelling);
+    }
+    bool modalTimers = true;
+    int16_t modalPaused = kTrue;
+};
+
+TEST_F(ChosenFromTheMenu, KiezenLeavesTheChosenGridUndealtWithNothingToClickOrPaint) {
+    Layout("a.lay", "Rij", kRow);
+    LoadAndStart();
+    MenuClick(p, MenuCommand::Pauze);
+    ASSERT_EQ(p.game.Paused, kTrue);
+    ChooseFromMenu("Rij");
+    ASSERT_EQ(fakes.dialogs.modals, (std::vector<ModalWindow>{ModalWindow::frmOpstelling}));
+    EXPECT_FALSE(modalTimers);
+    EXPECT_EQ(modalPaused, kFalse);
+    EXPECT_FALSE(p.frmKwintel.lblPauze.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrPauze.enabled);
+    EXPECT_EQ(p.play.imgBlokje.size(), 1u);
+    EXPECT_EQ(p.board.TilesLeft, 4);
+    for (const Anchor& a : kRow) EXPECT_EQ(p.board.CellGrid.at(a.x, a.y, a.layer), 1);
+    EXPECT_EQ(p.board.CellGrid.at(1, 1, 1), 0);  // Klassiek's first tile is gone
+    EXPECT_EQ(p.board.CellGrid.at(0, 0, 0), -1);
+    EXPECT_EQ(SavedSettings().LayoutFile, "a.lay");
+    EXPECT_EQ(SavedSettings().LayoutName, "Rij");
+
+    // Nothing brings the old game back onto the new grid.
+    const uint64_t field = p.sprites.fieldVersion;
+    for (MenuCommand c : {MenuCommand::Pauze, MenuCommand::Pauze, MenuCommand::Help})
+        MenuClick(p, c);
+    cmdVerderClick(p);
+    MenuClick(p, MenuCommand::Gebruik);
+    AboutClose(p);
+    Tick();
+    EXPECT_FALSE(GameTimersRunning());
+    EXPECT_EQ(p.sprites.fieldVersion, field);
+    EXPECT_EQ(p.board.TilesLeft, 4);
+}
+
+TEST_F(ChosenFromTheMenu, TheNextGameAndTheNextRunLoadTheChosenLayout) {
+    Layout("a.lay", "Rij", kRow);
+    Load();
+    ChooseFromMenu("Rij");
+    MenuClick(p, MenuCommand::NieuwSpel);
+    EXPECT_TRUE(GameTimersRunning());
+    EXPECT_EQ(p.board.TilesLeft, 4);
+    for (const Anchor& a : kRow) EXPECT_FALSE(p.board.TileGrid.at(a.x, a.y, a.layer).empty());
+    EXPECT_EQ(p.play.imgBlokje.size(), 5u);
+
+    Program next{p.ports, dir.path()};
+    IntroTimer(next);
+    MenuClick(next, MenuCommand::NieuwSpel);
+    EXPECT_EQ(next.settings.LayoutFile, "a.lay");
+    EXPECT_EQ(next.board.CellGrid.at(9, 2, 1), 1);
+    EXPECT_EQ(next.board.CellGrid.at(13, 1, 1), 0);
+}
+
+}  // namespace
+}  // namespace kw::test
