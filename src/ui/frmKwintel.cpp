@@ -133,6 +133,29 @@ void PlayField::mouseReleaseEvent(QMouseEvent* event) {
     shell_.Forward([this, at] { PlayFieldClick(shell_.program(), at.x(), at.y()); });
 }
 
+// ---- the time bar ------------------------------------------------------------------------
+
+TimeBar::TimeBar(Shell& shell, QWidget* parent) : QFrame(parent), shell_(shell) {
+    setObjectName(QStringLiteral("picTijdbalk"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TimeBar::Refresh() {
+    const uint64_t version = shell_.program().sprites.timeBarVersion;
+    if (version == shownVersion_) return;
+    shownVersion_ = version;
+    update();
+}
+
+void TimeBar::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const Surface& bar = shell_.program().sprites.picTijdbalk;
+    painter.fillRect(event->rect(), Rgb(kTimeBarWhite));
+    const bool whole =
+        !bar.empty() && bar.pixels.size() == static_cast<std::size_t>(bar.width) * bar.height;
+    if (whole) painter.drawImage(event->rect(), SurfaceImage(bar), event->rect());
+}
+
 // ---- the window ---------------------------------------------------------------------------
 
 frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
@@ -199,11 +222,8 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
     lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
 
-    picTijdbalk = new QFrame(client);
-    picTijdbalk->setObjectName(QStringLiteral("picTijdbalk"));
-    picTijdbalk->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
-    SetBackground(*picTijdbalk, kTimeBarWhite);
 
     cmdOngedaan = PictureButton(client, "cmdOngedaan", "KnopOngedaan.gif", 3840);
     cmdTekstTonen = PictureButton(client, "cmdTekstTonen", "KnopTekst.gif", 4560);
@@ -325,6 +345,7 @@ void frmKwintel::Sync() {
     SyncControls();
     for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
     picSpeelveld->Refresh();
+    picTijdbalk->Refresh();
     SyncWindow();
 }
 

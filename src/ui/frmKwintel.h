@@ -3,6 +3,7 @@
 // Program::frmKwintel; every event goes to the core through the shell.
 #pragma once
 
+#include <QFrame>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -43,6 +44,21 @@ class PlayField final : public QWidget {
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
 };
 
+// picTijdbalk: shows the time-bar surface, repainting when its version moves on.
+class TimeBar final : public QFrame {
+    Q_OBJECT
+  public:
+    TimeBar(Shell& shell, QWidget* parent);
+    void Refresh();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Shell& shell_;
+    uint64_t shownVersion_ = ~uint64_t{0};
+};
+
 class frmKwintel final : public QMainWindow {
     Q_OBJECT
   public:
@@ -69,7 +85,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblStart;
     QLabel* lblTijd2;
     QLabel* lblTijd;
-    QFrame* picTijdbalk;
+    TimeBar* picTijdbalk;
     QLabel* lblPauze;
     QLabel* lblKansen2;
     QLabel* lblKansen;

@@ -292,6 +292,31 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown.pixelColor(980, 676), QColor(0, 0xFF, 0));
     }
 
+    // The timed start shows the bar; the widget shows the bar's surface and follows its version.
+    void timeBarShowsTheSurface() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QVERIFY(!window.picTijdbalk->isVisibleTo(&window));
+        ui.Trigger("mnuTijdslimiet", 0);
+        QVERIFY(window.picTijdbalk->isVisibleTo(&window));
+        QCOMPARE(window.picTijdbalk->size(), QSize(129, 17));
+        kw::Surface& bar = ui.program.sprites.picTijdbalk;
+        bar = kw::Surface(129, 17, 0xFF102030u);
+        bar.at(5, 7) = 0xFFFF0000u;
+        bar.at(128, 16) = 0xFF00FF00u;
+        ++ui.program.sprites.timeBarVersion;
+        ui.shell.Sync();
+        QImage shown = window.picTijdbalk->grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(shown.pixelColor(5, 7), QColor(0xFF, 0, 0));
+        QCOMPARE(shown.pixelColor(128, 16), QColor(0, 0xFF, 0));
+        kw::DrawTimeBar(ui.program, 100);
+        ui.shell.Sync();
+        shown = window.picTijdbalk->grab().toImage();
+        const kw::Surface& consumed = ui.program.sprites.picCONSUMO;
+        QCOMPARE(shown.pixelColor(64, 8).rgb(), QColor::fromRgb(consumed.at(64, 8)).rgb());
+    }
+
     // A move and a click at a tile's face reach the core as play-field coordinates.
     void clickOnATileSelectsIt() {
         UiProgram ui;
