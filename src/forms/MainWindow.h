@@ -33,8 +33,8 @@ inline constexpr int kFieldHeight = 677;
 enum class MenuCommand {
     None,
     NieuwSpel,    // mnuNieuwSpel: the normal start
-    Tijdslimiet,  // mnuTijdslimiet(index): the timed start (a later issue: does nothing yet)
-    Memory,       // mnuMemory(index): the memory start (a later issue: does nothing yet)
+    Tijdslimiet,  // mnuTijdslimiet(index): the timed start
+    Memory,       // mnuMemory(index): the memory start
     Achtergrond,  // mnuAchtergrond(index): background chosen
     Opstelling,   // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
     Blokjes,      // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
@@ -45,7 +45,7 @@ enum class MenuCommand {
     Ongedaan,     // mnuOngedaan, cmdOngedaan: undo
     Hint,         // mnuHint, cmdHint: hint
     TekstTonen,   // mnuTekstTonen, cmdTekstTonen: tile labels on/off
-    Pauze,        // mnuPauze, cmdPauze: pause (a later issue: does nothing yet)
+    Pauze,        // mnuPauze, cmdPauze: pause and resume
     Scores,       // mnuScores, cmdScores: the score window
     Help,         // mnuHelp, cmdHelp: help
     Gebruik,      // mnuGebruik: the about window
