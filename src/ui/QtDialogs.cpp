@@ -5,6 +5,8 @@
 
 #include "game/Program.h"
 #include "ui/Look.h"
+#include "ui/frmBlokjes.h"
+#include "ui/frmOpstelling.h"
 #include "ui/frmScores.h"
 #include "ui/frmScores2.h"
 
@@ -62,10 +64,16 @@ void QtDialogs::ShowModal(ModalWindow window) {
             dialog.exec();
             return;
         }
-        case ModalWindow::frmOpstelling:
-        case ModalWindow::frmBlokjes:
-            // These windows do not exist yet: nothing opens.
+        case ModalWindow::frmOpstelling: {
+            frmOpstelling dialog(*program_, ModalParent());
+            dialog.exec();
             return;
+        }
+        case ModalWindow::frmBlokjes: {
+            frmBlokjes dialog(*program_, ModalParent());
+            dialog.exec();
+            return;
+        }
     }
 }
 

@@ -1,0 +1,102 @@
+#include "ui/frmBlokjes.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/Binding.h"
+#include "ui/Look.h"
+
+namespace kw::ui {
+
+namespace {
+
+// The client area holds every control of the window: "Sluiten" ends at y 565, the line at 568.
+constexpr int kClientWidth = 644;
+constexpr int kClientHeight = 571;
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+QLabel* SuitLabel(QWidget* parent, const QString& name, const Label& record, int left, int top, bool underline) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(Arial(12, true, underline));
+    label->move(left, top);
+    BindLabel(*label, record, true);
+    return label;
+}
+
+}  // namespace
+
+frmBlokjes::frmBlokjes(kw::Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("frmBlokjes"));
+    LoadTileOverview(program, model_);
+    Build();
+}
+
+// The surfaces keep what the load drew; nothing changes while the window is open.
+void frmBlokjes::Build() {
+    setWindowTitle(FromBytes(model_.caption));
+    setModal(true);
+    setFixedSize(kClientWidth, kClientHeight);
+    SetBackground(*this, kOverviewGrey);
+
+    for (const FaceStrip& strip : model_.strips) {
+        auto* surface = new QLabel(this);
+        surface->setObjectName(QString::fromStdString(strip.name));
+        surface->setGeometry(strip.left, strip.top, strip.picture.width, strip.picture.height);
+        SetBackground(*surface, kOverviewGrey);
+        surface->setPixmap(QPixmap::fromImage(SurfaceImage(strip.picture)));
+    }
+    for (const SuitLabels& suit : model_.labels) {
+        const QString name = QString::fromStdString(suit.name);
+        SuitLabel(this, name + QStringLiteral("_0"), suit.caption, suit.captionLeft, suit.top, true);
+        SuitLabel(this, name + QStringLiteral("_1"), suit.count, suit.countLeft, suit.top, false);
+    }
+
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setGeometry(336, 352, 3, 568 - 352);
+    SetBackground(*line, kOverviewBlue);
+
+    cmdSluiten_ = new QPushButton(this);
+    cmdSluiten_->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten_->setGeometry(544, 528, 93, 37);
+    cmdSluiten_->setFont(Arial(12, true));
+    cmdSluiten_->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #00FF00; color: #000000; border: 2px outset #60C060; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border-color: #208020; }"));
+    cmdSluiten_->setDefault(true);
+    BindButton(*cmdSluiten_, model_.cmdSluiten);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &frmBlokjes::SluitenClicked);
+}
+
+void frmBlokjes::SluitenClicked() {
+    TileOverviewSluitenClick(model_);
+    if (model_.closed) accept();
+}
+
+void frmBlokjes::reject() {}
+
+void frmBlokjes::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && !model_.closed) event->ignore();
+}
+
+void frmBlokjes::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+}
+
+}  // namespace kw::ui

@@ -1,0 +1,180 @@
+#include "ui/frmOpstelling.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "render/Preview.h"
+#include "ui/Look.h"
+
+namespace kw::ui {
+
+namespace {
+
+constexpr int kClientWidth = 428;
+constexpr int kClientHeight = 268;
+constexpr int kMargin = 12;
+constexpr int kPreviewLeft = kClientWidth - kMargin - kPreviewWidth;  // 196
+constexpr int kListWidth = kPreviewLeft - 2 * kMargin;
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(Arial(9.75, true));
+    return label;
+}
+
+void ShowLabel(QLabel& widget, Applied<Label>& applied, const Label& record) {
+    if (applied.Changed(record)) BindLabel(widget, record, false);
+}
+
+}  // namespace
+
+frmOpstelling::frmOpstelling(kw::Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    setObjectName(QStringLiteral("frmOpstelling"));
+    Build();
+    LoadLayoutChooser(program_, model_);
+    Sync();
+}
+
+void frmOpstelling::Build() {
+    setWindowTitle(FromBytes(model_.caption));
+    setModal(true);
+    setFixedSize(kClientWidth, kClientHeight);
+    SetBackground(*this, kChooserGrey);
+    setMouseTracking(true);
+
+    lstOpstellingen_ = new QListWidget(this);
+    lstOpstellingen_->setObjectName(QStringLiteral("lstOpstellingen"));
+    lstOpstellingen_->setGeometry(kMargin, kMargin, kListWidth, kPreviewHeight + 50);
+    lstOpstellingen_->setFont(Arial(9.75));
+    connect(lstOpstellingen_, &QListWidget::currentRowChanged, this, &frmOpstelling::ListRowChanged);
+
+    picPreviewSpeelveld_ = new QLabel(this);
+    picPreviewSpeelveld_->setObjectName(QStringLiteral("picPreviewSpeelveld"));
+    picPreviewSpeelveld_->setGeometry(kPreviewLeft, kMargin, kPreviewWidth, kPreviewHeight);
+    SetBackground(*picPreviewSpeelveld_, kPreviewGreen & 0xFFFFFF);
+
+    lblMelding_ = MakeLabel(this, QStringLiteral("lblMelding"),
+                            {kPreviewLeft + 8, kMargin + 40, kPreviewWidth - 16, kPreviewHeight - 80});
+    lblMelding_->setWordWrap(true);
+    lblMelding_->setAlignment(Qt::AlignCenter);
+    SetBackground(*lblMelding_, kChooserGrey);
+
+    const int countsTop = kMargin + kPreviewHeight + 8;
+    lblAantalBlokjes2_ = MakeLabel(this, QStringLiteral("lblAantalBlokjes2"), {kPreviewLeft, countsTop, 130, 20});
+    lblAantalBlokjes_ = MakeLabel(this, QStringLiteral("lblAantalBlokjes"), {kPreviewLeft + 130, countsTop, 60, 20});
+    lblVrijeBlokjes2_ = MakeLabel(this, QStringLiteral("lblVrijeBlokjes2"), {kPreviewLeft, countsTop + 22, 130, 20});
+    lblVrijeBlokjes_ = MakeLabel(this, QStringLiteral("lblVrijeBlokjes"), {kPreviewLeft + 130, countsTop + 22, 60, 20});
+
+    const int bottomRow = kMargin + kPreviewHeight + 62;
+    chkHuidigeAchtergrond_ = new QCheckBox(this);
+    chkHuidigeAchtergrond_->setObjectName(QStringLiteral("chkHuidigeAchtergrond"));
+    chkHuidigeAchtergrond_->setGeometry(kMargin, bottomRow, 260, 24);
+    chkHuidigeAchtergrond_->setFont(Arial(9.75));
+    connect(chkHuidigeAchtergrond_, &QCheckBox::clicked, this, &frmOpstelling::CheckClicked);
+
+    cmdKiezen_ = new QPushButton(this);
+    cmdKiezen_->setObjectName(QStringLiteral("cmdKiezen"));
+    cmdKiezen_->setGeometry(kClientWidth - kMargin - 100, bottomRow - 4, 100, 32);
+    cmdKiezen_->setFont(Arial(11.25, true));
+    cmdKiezen_->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #00FF00; color: #000000; border: 2px outset #60C060; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border-color: #208020; }"));
+    cmdKiezen_->setDefault(true);
+    cmdKiezen_->setMouseTracking(true);
+    cmdKiezen_->installEventFilter(this);
+    connect(cmdKiezen_, &QPushButton::clicked, this, &frmOpstelling::KiezenClicked);
+
+    lblInfo_ = MakeLabel(this, QStringLiteral("lblInfo"), {kMargin, bottomRow + 34, kClientWidth - 2 * kMargin, 20});
+    lblInfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void frmOpstelling::Sync() {
+    syncing_ = true;
+    const LayoutChooserModel& m = model_;
+    if (appliedList_.Changed(m.lstOpstellingen)) {
+        lstOpstellingen_->clear();
+        for (const std::string& name : m.lstOpstellingen.items) lstOpstellingen_->addItem(FromBytes(name));
+        lstOpstellingen_->setCurrentRow(m.lstOpstellingen.listIndex);
+    }
+    if (appliedCheck_.Changed(m.chkHuidigeAchtergrond)) {
+        chkHuidigeAchtergrond_->setText(FromBytes(m.chkHuidigeAchtergrond.caption));
+        chkHuidigeAchtergrond_->setChecked(m.chkHuidigeAchtergrond.checked);
+        chkHuidigeAchtergrond_->setVisible(m.chkHuidigeAchtergrond.visible);
+    }
+    if (appliedPreview_.Changed(m.previewVersion)) {
+        picPreviewSpeelveld_->setPixmap(QPixmap::fromImage(SurfaceImage(m.picPreviewSpeelveld)));
+    }
+    ShowLabel(*lblMelding_, appliedMelding_, m.lblMelding);
+    ShowLabel(*lblAantalBlokjes2_, appliedTiles2_, m.lblAantalBlokjes2);
+    ShowLabel(*lblAantalBlokjes_, appliedTiles_, m.lblAantalBlokjes);
+    ShowLabel(*lblVrijeBlokjes2_, appliedFree2_, m.lblVrijeBlokjes2);
+    ShowLabel(*lblVrijeBlokjes_, appliedFree_, m.lblVrijeBlokjes);
+    ShowLabel(*lblInfo_, appliedInfo_, m.lblInfo);
+    if (appliedKiezen_.Changed(m.cmdKiezen)) BindButton(*cmdKiezen_, m.cmdKiezen);
+    syncing_ = false;
+}
+
+void frmOpstelling::ListRowChanged(int row) {
+    if (syncing_ || row < 0) return;
+    LayoutListClick(program_, model_, row);
+    Sync();
+}
+
+void frmOpstelling::CheckClicked(bool checked) {
+    BackgroundCheckClick(program_, model_, checked);
+    Sync();
+}
+
+void frmOpstelling::KiezenClicked() {
+    KiezenClick(program_, model_);
+    Sync();
+    if (model_.closed) accept();
+}
+
+bool frmOpstelling::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdKiezen_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+        KiezenMouseMove(model_);
+        Sync();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOpstelling::mouseMoveEvent(QMouseEvent* event) {
+    ChooserMouseMove(model_);
+    Sync();
+    QDialog::mouseMoveEvent(event);
+}
+
+void frmOpstelling::reject() {}
+
+void frmOpstelling::closeEvent(QCloseEvent* event) {
+    // "Kiezen" is the way out; only the program's own ending closes it otherwise.
+    if (event->spontaneous() && !model_.closed) event->ignore();
+}
+
+void frmOpstelling::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnScreen(*this);
+}
+
+}  // namespace kw::ui
