@@ -57,7 +57,7 @@ void frmBlokjes::Build() {
         surface->setObjectName(QString::fromStdString(strip.name));
         surface->setGeometry(strip.left, strip.top, strip.picture.width, strip.picture.height);
         SetBackground(*surface, kOverviewGrey);
-        surface->setPixmap(QPixmap::fromImage(SurfaceImage(strip.picture)));
+        surface->setPixmap(QPixmap::fromImage(SurfaceImage(strip.picture).copy()));
     }
     for (const SuitLabels& suit : model_.labels) {
         const QString name = QString::fromStdString(suit.name);

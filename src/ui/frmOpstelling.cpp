@@ -122,7 +122,7 @@ void frmOpstelling::Sync() {
         chkHuidigeAchtergrond_->setVisible(m.chkHuidigeAchtergrond.visible);
     }
     if (appliedPreview_.Changed(m.previewVersion)) {
-        picPreviewSpeelveld_->setPixmap(QPixmap::fromImage(SurfaceImage(m.picPreviewSpeelveld)));
+        picPreviewSpeelveld_->setPixmap(QPixmap::fromImage(SurfaceImage(m.picPreviewSpeelveld).copy()));
     }
     ShowLabel(*lblMelding_, appliedMelding_, m.lblMelding);
     ShowLabel(*lblAantalBlokjes2_, appliedTiles2_, m.lblAantalBlokjes2);
@@ -159,9 +159,12 @@ bool frmOpstelling::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// Moves that a child does not take reach the window too; only the bare window hides lblInfo.
 void frmOpstelling::mouseMoveEvent(QMouseEvent* event) {
-    ChooserMouseMove(model_);
-    Sync();
+    if (childAt(event->position().toPoint()) == nullptr) {
+        ChooserMouseMove(model_);
+        Sync();
+    }
     QDialog::mouseMoveEvent(event);
 }
 
