@@ -36,8 +36,8 @@ enum class MenuCommand {
     Tijdslimiet,  // mnuTijdslimiet(index): the timed start
     Memory,       // mnuMemory(index): the memory start
     Achtergrond,  // mnuAchtergrond(index): background chosen
-    Opstelling,   // mnuOpstelling(0): the layout chooser (a later issue: does nothing yet)
-    Blokjes,      // mnuBlokjes(index): 0 the tile overview (later: nothing yet), 2.. a tile set
+    Opstelling,   // mnuOpstelling(0): the layout chooser
+    Blokjes,      // mnuBlokjes(index): 0 the tile overview, 2.. a tile set
     Muziek2,      // mnuMuziek2(index): tune chosen
     Selectie,     // mnuSelectie(index): selection colour chosen
     Muziek3,      // mnuMuziek3: background music on/off
