@@ -48,7 +48,7 @@ TEST_F(Appearance, ABackgroundChosenDuringAGameIsDrawnByTheNextFrame) {
     EXPECT_EQ(p.sprites.picSpeelveld.pixels.size(), 981u * 677u);
 }
 
-TEST_F(Appearance, TheSeparatorsAndTheOverviewEntryChangeNothing) {
+TEST_F(Appearance, TheSeparatorsChangeNothingAndTheOverviewEntryOnlyOpensTheOverview) {
     Load();
     std::filesystem::remove(p.paths.SettingsFile());
     const std::vector<std::pair<MenuCommand, int>> clicks{
@@ -58,7 +58,7 @@ TEST_F(Appearance, TheSeparatorsAndTheOverviewEntryChangeNothing) {
     };
     for (const auto& [command, index] : clicks) MenuClick(p, command, index);
     EXPECT_FALSE(std::filesystem::exists(p.paths.SettingsFile()));
-    EXPECT_TRUE(fakes.dialogs.modals.empty());
+    EXPECT_EQ(fakes.dialogs.modals, std::vector<ModalWindow>{ModalWindow::frmBlokjes});
     EXPECT_EQ(p.settings.SelectionColour, 3);
     EXPECT_EQ(p.settings.TileSet, "Klassiek");
     EXPECT_EQ(p.settings.Background, "Klassiek");
