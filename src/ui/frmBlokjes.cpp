@@ -1,12 +1,9 @@
 #include "ui/frmBlokjes.h"
 
-#include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/Binding.h"
 #include "ui/Look.h"
@@ -19,13 +16,6 @@ namespace {
 constexpr int kClientWidth = 644;
 constexpr int kClientHeight = 571;
 
-void CentreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 QLabel* SuitLabel(QWidget* parent, const QString& name, const Label& record, int left, int top, bool underline) {
     auto* label = new QLabel(parent);
@@ -39,7 +29,7 @@ QLabel* SuitLabel(QWidget* parent, const QString& name, const Label& record, int
 }  // namespace
 
 frmBlokjes::frmBlokjes(kw::Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmBlokjes"));
     LoadTileOverview(program, model_);
     Build();
@@ -86,17 +76,6 @@ void frmBlokjes::Build() {
 void frmBlokjes::SluitenClicked() {
     TileOverviewSluitenClick(model_);
     if (model_.closed) accept();
-}
-
-void frmBlokjes::reject() {}
-
-void frmBlokjes::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && !model_.closed) event->ignore();
-}
-
-void frmBlokjes::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace kw::ui

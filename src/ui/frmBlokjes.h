@@ -2,7 +2,6 @@
 // face the game uses, and "Sluiten".
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "forms/TileOverview.h"
@@ -10,9 +9,11 @@
 class QLabel;
 class QPushButton;
 
+#include "ui/FixedDialog.h"
+
 namespace kw::ui {
 
-class frmBlokjes : public QDialog {
+class frmBlokjes : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -21,9 +22,7 @@ public:
     const TileOverviewModel& model() const { return model_; }
 
 protected:
-    void reject() override;  // no close box: Escape does nothing
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool ClosedByModel() const override { return model_.closed; }
 
 private:
     void Build();

@@ -1,15 +1,12 @@
 #include "ui/frmOpstelling.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "render/Preview.h"
 #include "ui/Look.h"
@@ -24,13 +21,6 @@ constexpr int kMargin = 12;
 constexpr int kPreviewLeft = kClientWidth - kMargin - kPreviewWidth;  // 196
 constexpr int kListWidth = kPreviewLeft - 2 * kMargin;
 
-void CentreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place) {
     auto* label = new QLabel(parent);
@@ -47,7 +37,7 @@ void ShowLabel(QLabel& widget, Applied<Label>& applied, const Label& record) {
 }  // namespace
 
 frmOpstelling::frmOpstelling(kw::Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
     setObjectName(QStringLiteral("frmOpstelling"));
     Build();
     LoadLayoutChooser(program_, model_);
@@ -166,18 +156,6 @@ void frmOpstelling::mouseMoveEvent(QMouseEvent* event) {
         Sync();
     }
     QDialog::mouseMoveEvent(event);
-}
-
-void frmOpstelling::reject() {}
-
-void frmOpstelling::closeEvent(QCloseEvent* event) {
-    // "Kiezen" is the way out; only the program's own ending closes it otherwise.
-    if (event->spontaneous() && !model_.closed) event->ignore();
-}
-
-void frmOpstelling::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace kw::ui

@@ -2,7 +2,6 @@
 // its counts, the check box for the preview's background and "Kiezen".
 #pragma once
 
-#include <QDialog>
 
 #include "forms/LayoutChooser.h"
 #include "ui/Binding.h"
@@ -12,9 +11,11 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+#include "ui/FixedDialog.h"
+
 namespace kw::ui {
 
-class frmOpstelling : public QDialog {
+class frmOpstelling : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -23,9 +24,7 @@ public:
     const LayoutChooserModel& model() const { return model_; }
 
 protected:
-    void reject() override;  // no close box: Escape does nothing either
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool ClosedByModel() const override { return model_.closed; }
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

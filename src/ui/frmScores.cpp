@@ -1,14 +1,11 @@
 #include "ui/frmScores.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/Look.h"
 
@@ -39,13 +36,6 @@ constexpr Column kHintsColumn{318, 52, Qt::AlignHCenter | Qt::AlignVCenter};
 constexpr Column kDateColumn{382, 128, Qt::AlignLeft | Qt::AlignVCenter};
 constexpr int kRuleLefts[] = {45, 214, 312, 372};
 
-void CentreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 QString Indexed(const char* name, int i) {
     return QString::fromLatin1(name) + QLatin1Char('_') + QString::number(i);
@@ -105,7 +95,7 @@ QValidator::State NameValidator::validate(QString& input, int& /*pos*/) const {
 }
 
 frmScores::frmScores(kw::Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
+    : FixedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
     setObjectName(QStringLiteral("frmScores"));
     Build();
     LoadScoreWindow(program_, model_);
@@ -236,17 +226,7 @@ void frmScores::WissenClicked() {
     AfterHandler();
 }
 
-void frmScores::reject() {}
-
-void frmScores::closeEvent(QCloseEvent* event) {
-    // Only a close from outside (the window manager) is refused; the program's own ending
-    // closes every window.
-    if (event->spontaneous() && !model_.closed) event->ignore();
-}
-
-void frmScores::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
+void frmScores::Shown() {
     if (model_.txtNaam.visible) txtNaam_->setFocus();
 }
 

@@ -2,7 +2,6 @@
 // table of the game just won with a name box for the new score (entry mode).
 #pragma once
 
-#include <QDialog>
 #include <QValidator>
 #include <array>
 
@@ -14,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QFrame;
 
+#include "ui/FixedDialog.h"
+
 namespace kw::ui {
 
 // Refuses texts the name box does not take: more than ten characters, the separators of
@@ -24,7 +25,7 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-class frmScores : public QDialog {
+class frmScores : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -33,9 +34,8 @@ public:
     const ScoreWindowModel& model() const { return model_; }
 
 protected:
-    void reject() override;  // no close box: Escape does nothing
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool ClosedByModel() const override { return model_.closed; }
+    void Shown() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,10 +1,7 @@
 #include "ui/frmScores2.h"
 
-#include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/Look.h"
 
@@ -16,13 +13,6 @@ namespace {
 constexpr int kClientWidth = 315;
 constexpr int kClientHeight = 186;
 
-void CentreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, double points) {
     auto* label = new QLabel(parent);
@@ -35,7 +25,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, doub
 }  // namespace
 
 frmScores2::frmScores2(kw::Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       program_(program) {
     setObjectName(QStringLiteral("frmScores2"));
     LoadResultWindow(program_, model_);
@@ -90,19 +80,6 @@ void frmScores2::SluitenClicked() {
     ResultSluitenClick(program_, model_);
     Sync();
     accept();
-}
-
-void frmScores2::reject() {}
-
-void frmScores2::closeEvent(QCloseEvent* event) {
-    // Only a close from outside (the window manager) is refused; the program's own ending
-    // closes every window.
-    if (event->spontaneous() && !model_.closed) event->ignore();
-}
-
-void frmScores2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 }  // namespace kw::ui

@@ -2,7 +2,6 @@
 // leads on to the score window when the time enters the table.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "forms/ScoreWindows.h"
@@ -10,9 +9,11 @@
 class QLabel;
 class QPushButton;
 
+#include "ui/FixedDialog.h"
+
 namespace kw::ui {
 
-class frmScores2 : public QDialog {
+class frmScores2 : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -21,9 +22,7 @@ public:
     const ResultWindowModel& model() const { return model_; }
 
 protected:
-    void reject() override;  // no close box: Escape does nothing
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    bool ClosedByModel() const override { return model_.closed; }
 
 private:
     void Build();
