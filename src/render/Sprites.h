@@ -9,6 +9,11 @@
 namespace kw {
 
 struct Sprites {
+    // The field's sheets and surfaces hold `art` pixels for every pixel of the field: 1 for
+    // the plain art, 2 for the art of twice the size that a fine screen shows. The drawing
+    // works in field pixels and multiplies by it.
+    int art = 1;
+
     Surface picSpeelveld;  // what the window shows, FieldSize
     Surface picWissen;     // the background, FieldSize
     Surface picOpslag;     // the back buffer, FieldSize
@@ -23,7 +28,7 @@ struct Sprites {
     // Moves on with every change of picSpeelveld, so the window repaints only new pictures.
     uint64_t fieldVersion = 0;
 
-    // The time bar of the timed game, 129 x 17, drawn from the empty and the consumed bar.
+    // The time bar of the timed game, 129 x 17 (times art), drawn from the empty and the consumed bar.
     Surface picTijdbalk;
     Surface picBAK;
     Surface picCONSUMO;
@@ -33,5 +38,8 @@ struct Sprites {
 // Places a decoded picture at its natural size at (0, 0) on a surface of the given size; the
 // rest of the surface, and all of it when the picture is empty, is the plain colour `fill`.
 Surface PictureOnSurface(const Surface& picture, int width, int height, uint32_t fill);
+
+// The picture resampled smoothly (bilinear) to width x height.
+Surface ScaleSmooth(const Surface& picture, int width, int height);
 
 }  // namespace kw

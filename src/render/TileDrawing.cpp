@@ -24,17 +24,22 @@ int RankCount(char suit) {
 
 bool KnownTile(char suit, int rank) { return rank >= 1 && rank <= RankCount(suit); }
 
-void EnsureFieldSize(Surface& surface, PlayFieldSize field) {
-    if (surface.width != field.width || surface.height != field.height)
-        surface = Surface(std::max(field.width, 0), std::max(field.height, 0));
+void EnsureFieldSize(Surface& surface, PlayFieldSize field, int art) {
+    const int width = std::max(field.width, 0) * art, height = std::max(field.height, 0) * art;
+    if (surface.width != width || surface.height != height) surface = Surface(width, height);
+}
+
+// A block transfer in field pixels: rectangles and places multiplied by the art scale.
+void Blit(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    const int k = s.art;
+    BitBlt(s.picOpslag, k * x, k * y, k * w, k * h, src, k * sx, k * sy, op);
 }
 
 // Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
 void DrawBody(Sprites& s, int left, int top, int layer, int bodyHeight, int bodyWidth, int bodyOffset) {
     const int x = left - bodyOffset;
-    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
-    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0,
-           RasterOp::SrcPaint);
+    Blit(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
+    Blit(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0, RasterOp::SrcPaint);
 }
 
 }  // namespace
@@ -74,39 +79,38 @@ int LabelCell(char suit, int rank) {
 int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
 
 void ClearFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picOpslag, field);
-    BitBlt(s.picOpslag, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
+    EnsureFieldSize(s.picOpslag, field, s.art);
+    Blit(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTile(Sprites& s, bool showLabels, int left, int top, int layer, const TileCode& code,
               int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int bodyOffset) {
     const FaceCellPos cell = FaceCell(code);
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column,
-           faceHeight * cell.row, RasterOp::SrcCopy);
+    Blit(s, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column, faceHeight * cell.row,
+         RasterOp::SrcCopy);
     if (showLabels) DrawTileLabel(s, left + 2, top + 2, SuitOf(code), CodeRank(code));
 }
 
 void DrawTileBack(Sprites& s, int left, int top, int layer, int faceHeight, int faceWidth,
                   int bodyHeight, int bodyWidth, int bodyOffset) {
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
+    Blit(s, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank) {
     const int i = LabelCell(suit, rank);
-    BitBlt(s.picOpslag, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1,
-           RasterOp::SrcAnd);
+    Blit(s, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1, RasterOp::SrcAnd);
 }
 
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
+    Blit(s, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
 }
 
 void PresentFrame(Sprites& s, PlayFieldSize field) {
     // The composed frame becomes the shown one by exchanging the buffers: the same pixels as a
     // copy, without the copy. The next ClearFrame rebuilds the back buffer from the background.
-    EnsureFieldSize(s.picOpslag, field);
+    EnsureFieldSize(s.picOpslag, field, s.art);
     std::swap(s.picSpeelveld, s.picOpslag);
     ++s.fieldVersion;
 }
