@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
+#include "render/ClientScale.h"
 #include "ui/Binding.h"
 
 class QFrame;
@@ -22,11 +25,15 @@ namespace kw::ui {
 
 class Shell;
 
-// picSpeelveld: shows the play-field surface and passes the mouse on as play-field pixels.
+// picSpeelveld: shows the play-field surface scaled to its size and passes the mouse on as
+// play-field pixels.
 class PlayField final : public QWidget {
     Q_OBJECT
   public:
-    PlayField(Shell& shell, QWidget* parent);
+    // Where a point of this widget lies on the field; nothing off the field.
+    using FieldPointOf = std::function<std::optional<PixelPoint>(QPoint)>;
+
+    PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf);
 
     // Repaints when the surface differs from what was shown last: the play loop redraws the
     // whole field twenty times a second, mostly into the same pixels.
@@ -40,8 +47,22 @@ class PlayField final : public QWidget {
 
   private:
     Shell& shell_;
+    FieldPointOf fieldPointOf_;
     bool pressed_ = false;
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
+};
+
+// The main window's central widget: the window's grey around the scaled client area.
+class ClientFrame final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClientFrame(QWidget* parent, std::function<void()> resized);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    std::function<void()> resized_;
 };
 
 // picTijdbalk: shows the time-bar surface, repainting when its version moves on.
@@ -69,6 +90,15 @@ class frmKwintel final : public QMainWindow {
 
     // The action of a menu item by its control name and, for control arrays, its index.
     QAction* MenuAction(const std::string& name, int index = -1) const;
+
+    // Sizes the window so that its client area shows at this scale (1: the designed window).
+    void ResizeToScale(double scale);
+    // Where the client area lies in the central widget now, and at which scale.
+    const ClientView& View() const { return view_; }
+    // The client area, at its designed size times the scale.
+    QWidget* Client() const { return client_; }
+    // F11: full screen and back.
+    QAction* FullScreenAction() const { return fullScreen_; }
 
     PlayField* picSpeelveld;
     QPushButton* cmdVerder;
@@ -107,10 +137,6 @@ class frmKwintel final : public QMainWindow {
     QTimer tmrMidi;
     QTimer tmrOrnament;
 
-    // The height of the client area under the menu bar.
-    static constexpr int kClientHeight = 780;
-    static constexpr int kClientWidth = 1265;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -127,6 +153,13 @@ class frmKwintel final : public QMainWindow {
         QTimer* timer;
         const Timer* record;
     };
+    // A control of the client area at its designed place and font.
+    struct Designed {
+        QWidget* widget;
+        PixelRect place;
+        QFont font;
+        bool autoSize;  // a value label: placed, sized by its text
+    };
 
     QWidget* BuildClient();
     void BuildStatusBar(QWidget* client);
@@ -136,6 +169,12 @@ class frmKwintel final : public QMainWindow {
     void AddMenuChildren(QMenu& menu, const MenuNode& node);
     void SyncWindow();
     void SyncControls();
+    void RecordDesign();
+    void ApplyView(QSize area);
+    void PlaceOnScreen();
+    void FollowArtScale();
+    std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
+    QString OrnamentFile(const std::string& file) const;
 
     Shell& shell_;
     MainWindowModel& model_;
@@ -149,6 +188,12 @@ class frmKwintel final : public QMainWindow {
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
+    ClientFrame* frame_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<Designed> designed_;
+    ClientView view_;
+    QAction* fullScreen_ = nullptr;
+    bool placed_ = false;
 };
 
 }  // namespace kw::ui
