@@ -160,11 +160,18 @@ void MarkOnly(List& list, std::size_t index) {
     MarkOnly(list.data(), list.data() + list.size(), index < list.size() ? &list[index] : nullptr);
 }
 
-// The base names of the "*.jpg" files of a directory, in listing order.
+bool IsFineArtName(const std::string& name) {
+    return name.size() > 3 && name.compare(name.size() - 3, 3, "@2x") == 0;
+}
+
+// The base names of the "*.jpg" files of a directory, in listing order; a picture drawn at
+// twice the size belongs to its plain one and is no choice of its own.
 std::vector<std::string> JpegNames(Program& p, const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const std::string& file : p.ports.directory.List(dir, "*.jpg")) {
-        if (file.size() > 4) names.push_back(file.substr(0, file.size() - 4));
+        if (file.size() <= 4) continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        if (!IsFineArtName(name)) names.push_back(name);
     }
     return names;
 }

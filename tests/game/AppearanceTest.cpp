@@ -142,6 +142,8 @@ TEST_F(Appearance, AtArtScaleTwoTheFieldDrawsFromTheFineFiles) {
         AddPicture("Beeld", tint, Surface(2 * 54, 2 * 68, 0xFFFF8080));
     LoadAndStart();
     Tick();
+    // The fine file belongs to its plain one: no tile set of its own.
+    for (const MenuItem& item : p.frmKwintel.mnuBlokjes) EXPECT_EQ(item.caption.find("@2x"), std::string::npos);
     const uint32_t plainFace = p.sprites.picSetBlokjes.at(0, 0);
     SetArtScale(p, 2);
     EXPECT_EQ(p.sprites.art, 2);
