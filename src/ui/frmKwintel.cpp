@@ -52,6 +52,18 @@ constexpr int kOrnamentPitch = 240, kOrnamentHeight = 249, kOrnamentBottom = 727
 constexpr int kFrameGuessWidth = 16, kFrameGuessHeight = 48;
 
 constexpr const char* kAutoSize = "autoSize";
+constexpr const char* kPicture = "picture";  // a picture button's icon at its own size
+
+// The button's picture at its icon size: a QIcon never draws a picture larger than it is.
+void ScaleIcon(QPushButton& button, int margin) {
+    button.setIconSize(button.size() - QSize(margin, margin));
+    const QPixmap picture = button.property(kPicture).value<QPixmap>();
+    if (picture.isNull()) return;
+    const qreal device = button.devicePixelRatioF();
+    QPixmap scaled = picture.scaled(button.iconSize() * device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(device);
+    button.setIcon(QIcon(scaled));
+}
 
 QFont CaptionFont() {
     return Arial(14.25, true);
@@ -313,7 +325,10 @@ QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const 
     button->setFocusPolicy(Qt::NoFocus);
     const QPixmap picture(
         QString::fromStdString((shell_.program().paths.Sheets() / icon).string()));
-    if (!picture.isNull()) button->setIcon(QIcon(picture));
+    if (!picture.isNull()) {
+        button->setProperty(kPicture, picture);
+        button->setIcon(QIcon(picture));
+    }
     const MenuCommand command = CommandOfButton(name);
     connect(button, &QPushButton::clicked, this, [this, command] {
         shell_.Forward([this, command] { MenuClick(shell_.program(), command); });
@@ -347,8 +362,7 @@ void frmKwintel::ApplyView(QSize area) {
                 d.widget->setGeometry(ToQRect(place));
             }
             if (auto* button = qobject_cast<QPushButton*>(d.widget)) {
-                const int margin = static_cast<int>(std::lround(kButtonIconMargin * view.scale));
-                button->setIconSize(button->size() - QSize(margin, margin));
+                ScaleIcon(*button, static_cast<int>(std::lround(kButtonIconMargin * view.scale)));
             }
         }
     }
@@ -506,9 +520,9 @@ void frmKwintel::SyncWindow() {
         if (!placed_) PlaceOnScreen();
         placed_ = true;
         show();
-        if (windowHandle() != nullptr) {
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowArtScale(); },
-                    Qt::UniqueConnection);
+        if (windowHandle() != nullptr && !screenWatched_) {
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowArtScale(); });
+            screenWatched_ = true;
         }
     } else if (!model_.visible && isVisible()) {
         hide();

@@ -194,6 +194,7 @@ class frmKwintel final : public QMainWindow {
     ClientView view_;
     QAction* fullScreen_ = nullptr;
     bool placed_ = false;
+    bool screenWatched_ = false;
 };
 
 }  // namespace kw::ui
