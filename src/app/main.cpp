@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("nl.kwintel.Kwintel");
     // Between the splash and the main window, and between the main window and the goodbye,
     // no window may be open; the goodbye window's timer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
