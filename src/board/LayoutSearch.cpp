@@ -7,7 +7,8 @@
 
 namespace kw {
 
-std::filesystem::path LayoutDirOf(const std::vector<std::filesystem::path>& dirs, const std::string& fileName) {
+std::filesystem::path LayoutDirOf(const std::vector<std::filesystem::path>& dirs,
+                                  const std::string& fileName) {
     if (dirs.empty()) return {};
     if (IsBareFileName(fileName)) {
         for (const auto& dir : dirs) {

@@ -12,7 +12,8 @@ namespace kw {
 
 // The first of `dirs` holding `fileName`; the last of them when none does, so that a
 // missing file is reported where the program's own layouts lie.
-std::filesystem::path LayoutDirOf(const std::vector<std::filesystem::path>& dirs, const std::string& fileName);
+std::filesystem::path LayoutDirOf(const std::vector<std::filesystem::path>& dirs,
+                                  const std::string& fileName);
 
 // The files of `dirs` matching `pattern`, each directory in its listing order, earlier
 // directories first. A file of a later directory is left out when an earlier directory

@@ -37,10 +37,12 @@ fs::path UserDataDir(const RunPlace& place) {
     return fs::path(place.home) / ".local" / "share" / "kwintel";
 }
 
-ProgramPaths ResolveProgramPaths(const RunPlace& place, const std::function<bool(const fs::path&)>& writable) {
+ProgramPaths ResolveProgramPaths(const RunPlace& place,
+                                 const std::function<bool(const fs::path&)>& writable) {
     const fs::path& dir = place.executableDir;
     if (!IsDirectory(dir / "Data2")) {
-        return ProgramPaths((dir / ".." / "share" / "kwintel").lexically_normal(), UserDataDir(place));
+        return ProgramPaths((dir / ".." / "share" / "kwintel").lexically_normal(),
+                            UserDataDir(place));
     }
     const fs::path kept = IsDirectory(dir / "Data") ? dir / "Data" : dir;
     if (writable(kept)) return ProgramPaths(dir);
@@ -50,7 +52,8 @@ ProgramPaths ResolveProgramPaths(const RunPlace& place, const std::function<bool
 RunPlace RunPlaceOf(fs::path executableDir) {
     RunPlace place{std::move(executableDir), Environment("XDG_DATA_HOME"), Environment("HOME")};
     if (place.home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) place.home = entry->pw_dir;
+        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+            place.home = entry->pw_dir;
     }
     return place;
 }

@@ -1,12 +1,12 @@
 // The program's icon for the desktop menu: two tiles of the classic set, one leaning on the
 // other, drawn at every size of the hicolor theme straight from the tile-face drawing.
 
+#include <QPainterPath>
+#include <QTransform>
+
 #include "Draw.h"
 #include "Jobs.h"
 #include "TileFaces.h"
-
-#include <QPainterPath>
-#include <QTransform>
 
 namespace gen {
 namespace {
