@@ -609,11 +609,10 @@ QImage drawBlankFace(const Theme& theme, int scale) {
     return img;
 }
 
-QImage drawFace(const Theme& theme, char suit, int rank, int scale) {
-    QImage img = drawBlankFace(theme, scale);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(scale, scale);
+void paintFace(QPainter& p, const Theme& theme, char suit, int rank) {
+    p.save();
+    drawFaceGround(p, theme);
+    p.restore();
     switch (suit) {
         case 'R': drawCircles(p, theme, rank); break;
         case 'V': drawBamboo(p, theme, rank); break;
@@ -625,6 +624,14 @@ QImage drawFace(const Theme& theme, char suit, int rank, int scale) {
         default: break;
     }
     drawCornerIndex(p, theme, suit, rank);
+}
+
+QImage drawFace(const Theme& theme, char suit, int rank, int scale) {
+    QImage img = newImage(kFaceW * scale, kFaceH * scale, theme.edge);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
+    paintFace(p, theme, suit, rank);
     return img;
 }
 
