@@ -217,7 +217,7 @@ void AbandonGame(Program& p) {
     p.play.HintPair.shown = kFalse;
     p.play.FreeTiles.Reset();
     p.sprites.picSpeelveld = p.sprites.picWissen;
-    ++p.sprites.fieldVersion;
+    FieldReplaced(p.sprites);
 }
 
 void CancelResumes(Program& p) {
