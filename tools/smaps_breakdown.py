@@ -5,7 +5,7 @@
 
 Kinds: Qt (libQt6* and the Qt plugins), the audio stack (SDL2, SDL2_mixer and every library
 SDL2_mixer needs that Qt does not), other libraries, heap (the brk heap and anonymous
-mappings), the window's shared-memory backing store (SysV segments), and the rest
+mappings), the window's shared-memory backing store (SysV or memfd segments), and the rest
 (fonts, caches, stacks, ...).
 """
 import re
@@ -50,7 +50,7 @@ def main():
         if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
             path = head[5] if len(head) > 5 else ""
             base = path.rsplit("/", 1)[-1]
-            if "/SYSV" in path or path.startswith("/SYSV"):
+            if "/SYSV" in path or path.startswith("/memfd:") or "/dev/shm/" in path:
                 kind = "backing store (shm)"
             elif "libQt6" in base or "/qt6/plugins/" in path:
                 kind = "Qt"
