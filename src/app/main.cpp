@@ -14,6 +14,9 @@
 int main(int argc, char** argv) {
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The menu bar belongs to the window: no global menu of the desktop (nor the D-Bus
+    // connection that looks for one).
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Between the splash and the main window, and between the main window and the goodbye,
     // no window may be open; the goodbye window's timer ends the program.

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -25,6 +27,29 @@ bool IsSilentDriver(const char* driver) {
     if (driver == nullptr) return true;
     const std::string_view name(driver);
     return name == "dummy" || name == "disk";
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Whether any sound output may be reachable: a driver asked for by name, a sound server's
+// socket, or a playback device node. Without one SDL is not even loaded: loading it maps the
+// sound server's client libraries, which never unload again.
+bool SoundOutputMayExist() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::filesystem::path dir = runtime;
+        if (Exists(dir / "pulse" / "native") || Exists(dir / "pipewire-0")) return true;
+    }
+    if (Exists("/dev/dsp")) return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("pcm", 0) == 0 && !name.empty() && name.back() == 'p') return true;
+    }
+    return false;
 }
 
 // Looks up one function of a loaded library; false when it is missing.
@@ -123,6 +148,7 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::EnsureDevice() {
     if (device_ != State::NotTried) return device_ == State::Ready;
     device_ = State::Unavailable;
+    if (!SoundOutputMayExist()) return false;
     auto sdl = std::make_unique<Sdl>();
     if (!sdl->Load()) {
         if (sdl->library != nullptr) dlclose(sdl->library);
