@@ -120,6 +120,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.lblTijd->text(), QStringLiteral("12:34:56"));
     }
 
+    // The play loop's real timer is armed only while the core has work for its next tick: a
+    // game left alone wakes nobody for it, a move onto another tile arms it, the tick disarms it.
+    void thePlayLoopIsArmedOnlyWithWork() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QVERIFY(window.tmrSpelen.running());
+        QVERIFY(!window.tmrSpelen.armed());  // the start painted the board at once
+        QVERIFY(window.tmrTijd.armed());
+        const QPoint face = kw::test::FaceCentre(kw::test::kTileColumns[3], kw::test::kTileRow);
+        QTest::mouseMove(window.picSpeelveld, face);
+        QCoreApplication::processEvents();
+        QVERIFY(window.tmrSpelen.armed());
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        QVERIFY(!window.tmrSpelen.armed());
+        // The clock's tick leaves its label to the play loop, which is armed for it.
+        QMetaObject::invokeMethod(&window.tmrTijd, "timeout", Qt::DirectConnection);
+        QVERIFY(window.tmrSpelen.armed());
+        QVERIFY(!window.tmrMidi.armed());  // no tune open: the music status is not asked for
+    }
+
     // A burst of moves reaches the core once, at its last position.
     void movesAreCoalesced() {
         UiProgram ui;
