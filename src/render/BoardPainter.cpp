@@ -117,29 +117,39 @@ void DrawPart(Sprites& s, PlayFieldSize field, const Looks& looks, const FieldRe
     s.clip = Sprites{}.clip;
 }
 
-// Draws the frame the looks describe. Only the places whose look differs from the last
-// frame's are redrawn, each over its whole bounds with every place that reaches into them;
-// the pixels are those of a whole frame. The whole frame is drawn when there is no last one.
-void ShowLooks(Sprites& s, PlayFieldSize field, Looks looks) {
-    const bool whole = s.painted.size() != looks.size() || s.picSpeelveld.width != field.width ||
-                       s.picSpeelveld.height != field.height;
-    std::vector<FieldRect> changed;
-    if (whole) {
-        changed.push_back(FieldRect{0, 0, std::max(field.width, 0), std::max(field.height, 0)});
-    } else {
-        for (int layer = 1; layer <= kTopLayer; ++layer) {
-            for (int i = 0; i < kPaintCells; ++i) {
-                const auto k = static_cast<std::size_t>((layer - 1) * kPaintCells + i);
-                if (looks[k] == s.painted[k]) continue;
-                const FieldRect r = Within(PlaceBounds(kPaintOrder[static_cast<std::size_t>(i)], layer), field);
-                if (r.width > 0 && r.height > 0) changed.push_back(r);
-            }
-        }
+// A frame in the making: the looks are set place by place over those of the last frame, and
+// the places whose look changed are noted. Finish then redraws only those, each over its
+// whole bounds with every place that reaches into them; the pixels are those of a whole frame.
+// The whole frame is drawn when there is no last one.
+class Frame {
+  public:
+    Frame(Sprites& s, PlayFieldSize field) : s_(s), field_(field) {
+        whole_ = s.painted.size() != static_cast<std::size_t>(kPlaces) || s.picSpeelveld.width != field.width ||
+                 s.picSpeelveld.height != field.height;
+        if (whole_) s.painted.assign(kPlaces, TileLook{});
     }
-    for (const FieldRect& part : changed) DrawPart(s, field, looks, part);
-    s.painted = std::move(looks);
-    if (!changed.empty()) PresentFrame(s, std::move(changed));
-}
+
+    void Set(int layer, int i, TileLook look) {
+        TileLook& last = s_.painted[static_cast<std::size_t>((layer - 1) * kPaintCells + i)];
+        if (look == last) return;
+        last = std::move(look);
+        if (whole_) return;
+        const FieldRect r = Within(PlaceBounds(kPaintOrder[static_cast<std::size_t>(i)], layer), field_);
+        if (r.width > 0 && r.height > 0) changed_.push_back(r);
+    }
+
+    void Finish() {
+        if (whole_) changed_.assign(1, FieldRect{0, 0, std::max(field_.width, 0), std::max(field_.height, 0)});
+        for (const FieldRect& part : changed_) DrawPart(s_, field_, s_.painted, part);
+        if (!changed_.empty()) PresentFrame(s_, std::move(changed_));
+    }
+
+  private:
+    Sprites& s_;
+    PlayFieldSize field_;
+    bool whole_ = false;
+    std::vector<FieldRect> changed_;
+};
 
 // The look of one place of PaintBoard: the tile when an anchor stands there, then the three
 // marks, which are looked for on every cell, anchor or not.
@@ -190,21 +200,22 @@ std::string ClockText(int32_t seconds) {
 
 void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings& settings,
                 int32_t elapsedSeconds, int16_t& movesAvailable, StatusTexts& labels) {
-    Looks looks(kPlaces);
+    Frame frame(s, board.FieldSize);
     int tileCount = 0;
     play.FreeTiles.Reset();
     for (int layer = 1; layer <= kTopLayer; ++layer) {
         for (int i = 0; i < kPaintCells; ++i) {
             const Cell c = kPaintOrder[static_cast<std::size_t>(i)];
-            TileLook& look = looks[static_cast<std::size_t>((layer - 1) * kPaintCells + i)];
-            look = BoardLook(board, play, settings, c, layer);
-            if ((look.parts & kTilePart) == 0) continue;
-            if (IsTileFree(c.x, c.y, layer, board.CellGrid))
-                play.FreeTiles.Append(look.code, c.x, c.y, static_cast<int16_t>(layer));
-            ++tileCount;
+            TileLook look = BoardLook(board, play, settings, c, layer);
+            if ((look.parts & kTilePart) != 0) {
+                if (IsTileFree(c.x, c.y, layer, board.CellGrid))
+                    play.FreeTiles.Append(look.code, c.x, c.y, static_cast<int16_t>(layer));
+                ++tileCount;
+            }
+            frame.Set(layer, i, std::move(look));
         }
     }
-    ShowLooks(s, board.FieldSize, std::move(looks));
+    frame.Finish();
     movesAvailable = CountMoves(play.FreeTiles.code);
     labels.tiles = std::to_string(tileCount);
     labels.moves = std::to_string(movesAvailable);
@@ -213,15 +224,17 @@ void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings&
 
 void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, const MemoryTurnRecord& turn,
                       const Settings& settings, int32_t elapsedSeconds, StatusTexts& labels) {
-    Looks looks(kPlaces);
+    Frame frame(s, board.FieldSize);
     int tileCount = 0;
-    for (int i = 0; i < kPaintCells; ++i) {
-        const Cell c = kPaintOrder[static_cast<std::size_t>(i)];
-        TileLook& look = looks[static_cast<std::size_t>(i)];
-        look = MemoryLook(board, play, turn, settings, c);
-        if (look.parts & kBackPart) ++tileCount;
+    for (int layer = 1; layer <= kTopLayer; ++layer) {
+        for (int i = 0; i < kPaintCells; ++i) {
+            TileLook look;
+            if (layer == 1) look = MemoryLook(board, play, turn, settings, kPaintOrder[static_cast<std::size_t>(i)]);
+            if (look.parts & kBackPart) ++tileCount;
+            frame.Set(layer, i, std::move(look));
+        }
     }
-    ShowLooks(s, board.FieldSize, std::move(looks));
+    frame.Finish();
     labels.tiles = std::to_string(tileCount);
     labels.time = ClockText(elapsedSeconds);
 }
