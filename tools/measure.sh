@@ -134,7 +134,11 @@ one_run() {
     rss="$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$app_pid/status")"
     echo "$idle $moving $rss"
     python3 "$here/smaps_breakdown.py" "$app_pid" >"$work/smaps.$1"
-    if grep -qE 'lib(GL|EGL|GLX|OpenGL)' "/proc/$app_pid/maps"; then echo "OPENGL" >>"$work/smaps.$1"; fi
+    # Qt6Gui links the GL dispatch stubs (libGLX, libEGL, libOpenGL, libGLdispatch); a GL
+    # driver or Qt's GL integration would show as libGLX_*/libEGL_*, *_dri or *glx-integration*.
+    local gl
+    gl="$(grep -oE '[^/ ]*(GL|EGL|glx|_dri)[^/ ]*\.so[^ ]*' "/proc/$app_pid/maps" | sort -u | tr '\n' ' ')"
+    echo "  GL libraries mapped: ${gl:-none}" >>"$work/smaps.$1"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=""
