@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sdl/SdlAudio.h"
+#include "store/DataDirs.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Shell.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     // connection that looks for one).
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("nl.kwintel.Kwintel");
     // Between the splash and the main window, and between the main window and the goodbye,
     // no window may be open; the goodbye window's timer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -29,8 +32,10 @@ int main(int argc, char** argv) {
     kw::ui::QtDialogs dialogs;
     kw::SdlAudio audio;
     kw::ui::HelpWindow help;
+    // The data tree is found from where the executable lies, never from where it was built.
+    const kw::RunPlace place = kw::RunPlaceOf(QCoreApplication::applicationDirPath().toStdString());
     kw::Program program(kw::Ports{random, calendar, pictures, directory, dialogs, audio, help},
-                        QCoreApplication::applicationDirPath().toStdString());
+                        kw::ResolveProgramPaths(place, kw::IsWritableDirectory));
     dialogs.Attach(program);
 
     kw::ui::Shell shell(program);
