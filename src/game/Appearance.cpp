@@ -118,6 +118,7 @@ void LoadFieldSheets(Program& p) {
     ShowTileSet(p);
     s.picBlokjeBasis = LoadSheet(p, "BlokjeBasis.gif", kFaceWidth, kFaceHeight, kWhite);
     s.picBlokjeSchaduw = LoadBodySheet(p);
+    ForgetFrame(s);
 }
 
 void LoadSheets(Program& p) {
@@ -145,6 +146,7 @@ void LoadSelectionPicture(Program& p, int colour) {
     if (file == nullptr) return;
     const auto picture = LoadArt(p, p.paths.Sheets() / file);
     if (picture) p.sprites.picSelectie = OnAtLeast(p, *picture, kFaceWidth, kFaceHeight, kWhite);
+    ForgetFrame(p.sprites);
 }
 
 bool IsSelectionChoice(int index) {
@@ -182,6 +184,7 @@ void MarkAppearanceMenus(Program& p) {
     const int colour = p.settings.SelectionColour;
     MarkOnly(m.mnuSelectie, IsSelectionChoice(colour) ? static_cast<std::size_t>(colour) : m.mnuSelectie.size());
     p.sprites.picSelectie = Surface(kFaceWidth * p.sprites.art, kFaceHeight * p.sprites.art, kLightGrey);
+    ForgetFrame(p.sprites);
     LoadSelectionPicture(p, colour);
     m.mnuMuziek[0].checked = p.settings.OpeningMusic == kOn;
     m.mnuMuziek[1].checked = p.settings.SoundEffects == kOn;
@@ -207,7 +210,7 @@ void ShowBackground(Program& p, const std::string& name) {
                             : Surface(width, height, kDarkGreen);
     p.sprites.picWissen = field;
     p.sprites.picSpeelveld = std::move(field);
-    ++p.sprites.fieldVersion;
+    FieldReplaced(p.sprites);
 }
 
 void ShowTileSet(Program& p) {
@@ -218,6 +221,7 @@ void ShowTileSet(Program& p) {
     const int art = p.sprites.art;
     p.sprites.picSetBlokjes = picture ? OnAtLeast(p, *picture, kTileSetWidth, kTileSetHeight, kWhite)
                                       : Surface(kTileSetWidth * art, kTileSetHeight * art, kWhite);
+    ForgetFrame(p.sprites);
 }
 
 void SetArtScale(Program& p, int art) {
@@ -232,16 +236,15 @@ void SetArtScale(Program& p, int art) {
     const Surface shown = s.picSpeelveld;
     LoadTimeBar(p);
     ShowBackground(p, p.settings.Background);
-    s.picOpslag = Surface(kFieldWidth * art, kFieldHeight * art, kDarkGreen);
     // What is on screen stays there, resampled, until the next paint draws it anew.
     s.picTijdbalk = ScaleSmooth(bar, kTimeBarWidth * art, kTimeBarHeight * art);
     s.picSpeelveld = ScaleSmooth(shown, kFieldWidth * art, kFieldHeight * art);
+    FieldReplaced(s);
     p.shell.boardChanged = true;
 }
 
 void PrepareMainWindow(Program& p) {
     LoadSettings(p);
-    p.sprites.picOpslag = Surface(kFieldWidth, kFieldHeight, kDarkGreen);
     BuildBackgroundMenu(p);
     BuildMusicMenu(p);
     BuildTileSetMenu(p);

@@ -29,17 +29,23 @@ void EnsureFieldSize(Surface& surface, PlayFieldSize field, int art) {
     if (surface.width != width || surface.height != height) surface = Surface(width, height);
 }
 
-// A block transfer in field pixels: rectangles and places multiplied by the art scale.
-void Blit(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+// A transfer onto the play field in field pixels, cut to the clip rectangle; rectangles and
+// places are multiplied by the art scale.
+void Put(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    const FieldRect& c = s.clip;
+    const int left = std::max(x, c.left), top = std::max(y, c.top);
+    const int right = std::min(x + w, c.left + c.width), bottom = std::min(y + h, c.top + c.height);
+    if (right <= left || bottom <= top) return;
     const int k = s.art;
-    BitBlt(s.picOpslag, k * x, k * y, k * w, k * h, src, k * sx, k * sy, op);
+    BitBlt(s.picSpeelveld, k * left, k * top, k * (right - left), k * (bottom - top), src, k * (sx + left - x),
+           k * (sy + top - y), op);
 }
 
 // Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
 void DrawBody(Sprites& s, int left, int top, int layer, int bodyHeight, int bodyWidth, int bodyOffset) {
     const int x = left - bodyOffset;
-    Blit(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
-    Blit(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0, RasterOp::SrcPaint);
+    Put(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
+    Put(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0, RasterOp::SrcPaint);
 }
 
 }  // namespace
@@ -79,39 +85,36 @@ int LabelCell(char suit, int rank) {
 int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
 
 void ClearFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picOpslag, field, s.art);
-    Blit(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
+    EnsureFieldSize(s.picSpeelveld, field, s.art);
+    Put(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTile(Sprites& s, bool showLabels, int left, int top, int layer, const TileCode& code,
               int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int bodyOffset) {
     const FaceCellPos cell = FaceCell(code);
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    Blit(s, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column, faceHeight * cell.row,
-         RasterOp::SrcCopy);
+    Put(s, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column, faceHeight * cell.row,
+        RasterOp::SrcCopy);
     if (showLabels) DrawTileLabel(s, left + 2, top + 2, SuitOf(code), CodeRank(code));
 }
 
 void DrawTileBack(Sprites& s, int left, int top, int layer, int faceHeight, int faceWidth,
                   int bodyHeight, int bodyWidth, int bodyOffset) {
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    Blit(s, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
+    Put(s, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank) {
     const int i = LabelCell(suit, rank);
-    Blit(s, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1, RasterOp::SrcAnd);
+    Put(s, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1, RasterOp::SrcAnd);
 }
 
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
-    Blit(s, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
+    Put(s, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
 }
 
-void PresentFrame(Sprites& s, PlayFieldSize field) {
-    // The composed frame becomes the shown one by exchanging the buffers: the same pixels as a
-    // copy, without the copy. The next ClearFrame rebuilds the back buffer from the background.
-    EnsureFieldSize(s.picOpslag, field, s.art);
-    std::swap(s.picSpeelveld, s.picOpslag);
+void PresentFrame(Sprites& s, std::vector<FieldRect> changed) {
+    s.fieldChanged = std::move(changed);
     ++s.fieldVersion;
 }
 

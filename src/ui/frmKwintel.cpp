@@ -144,13 +144,30 @@ PlayField::PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, kFieldWidth, kFieldHeight);
+    move_.setSingleShot(true);
+    connect(&move_, &QTimer::timeout, this, &PlayField::ForwardMove);
+}
+
+// The field's rectangle in the widget at the scale the field is shown, rounded outward, and a
+// pixel more on every side for the rounding of the widget's own size.
+QRect PlayField::WidgetRect(const FieldRect& r) const {
+    ClientView view;
+    view.scale = static_cast<double>(width()) / kFieldWidth;
+    const PixelRect shown = ClientToWindow(view, {r.left, r.top, r.width, r.height});
+    return QRect(shown.left, shown.top, shown.width, shown.height).adjusted(-1, -1, 1, 1) & rect();
 }
 
 void PlayField::Refresh() {
-    const uint64_t version = shell_.program().sprites.fieldVersion;
+    const Sprites& sprites = shell_.program().sprites;
+    const uint64_t version = sprites.fieldVersion;
     if (version == shownVersion_) return;
+    const bool missed = version != shownVersion_ + 1;
     shownVersion_ = version;
-    update();
+    if (missed) {
+        update();
+        return;
+    }
+    for (const FieldRect& part : sprites.fieldChanged) update(WidgetRect(part));
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
@@ -162,21 +179,29 @@ void PlayField::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Rgb(kFieldGreen));
         return;
     }
-    DrawScaled(painter, *this, field, event->rect());
+    for (const QRect& part : event->region()) DrawScaled(painter, *this, field, part);
 }
 
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
-    const auto at = fieldPointOf_(event->position().toPoint());
+    moveAt_ = event->position().toPoint();
+    if (!move_.isActive()) move_.start(0);
+}
+
+void PlayField::ForwardMove() {
+    move_.stop();
+    const auto at = fieldPointOf_(moveAt_);
     if (!at) return;
     shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at->x, at->y); });
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();  // the press lands on the tile the mouse is over
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 // A click is a press and a release of the left button on the field.
 void PlayField::mouseReleaseEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
     const QPoint local = event->position().toPoint();
@@ -417,7 +442,7 @@ QString frmKwintel::OrnamentFile(const std::string& file) const {
 }
 
 void frmKwintel::BindTimers() {
-    const std::pair<QTimer*, MainTimer> timers[] = {
+    const std::pair<PacedTimer*, MainTimer> timers[] = {
         {&tmrSpelen, MainTimer::tmrSpelen},       {&tmrTijd, MainTimer::tmrTijd},
         {&tmrNieuwSpel, MainTimer::tmrNieuwSpel}, {&tmrPauze, MainTimer::tmrPauze},
         {&tmrTijdSpel, MainTimer::tmrTijdSpel},   {&tmrMidi, MainTimer::tmrMidi},
@@ -427,12 +452,12 @@ void frmKwintel::BindTimers() {
                               &model_.tmrPauze,   &model_.tmrTijdSpel, &model_.tmrMidi,
                               &model_.tmrOrnament};
     for (std::size_t i = 0; i < std::size(timers); ++i) {
-        QTimer* timer = timers[i].first;
+        PacedTimer* timer = timers[i].first;
         const MainTimer which = timers[i].second;
-        connect(timer, &QTimer::timeout, this, [this, which] {
+        connect(timer, &PacedTimer::timeout, this, [this, which] {
             shell_.Forward([this, which] { TimerTick(shell_.program(), which); });
         });
-        timers_.push_back({timer, records[i]});
+        timers_.push_back({timer, records[i], which});
     }
 }
 
@@ -493,6 +518,17 @@ QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
 // ---- showing the model ------------------------------------------------------------------
 
 void frmKwintel::Sync() {
+    if (shownVersion_ != model_.version || menuTriggered_) {
+        shownVersion_ = model_.version;
+        SyncModel();
+    }
+    for (const TimerBinding& binding : timers_)
+        binding.timer->Follow(*binding.record, TimerHasWork(shell_.program(), binding.which));
+    picSpeelveld->Refresh();
+    picTijdbalk->Refresh();
+}
+
+void frmKwintel::SyncModel() {
     if (menuRevision_ != model_.menuRevision) RebuildMenu();
     // A click on a checkable item toggles the action itself: after a click, compare the
     // actions' own marks too.
@@ -507,9 +543,6 @@ void frmKwintel::Sync() {
         binding.bound = true;
     }
     SyncControls();
-    for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
-    picSpeelveld->Refresh();
-    picTijdbalk->Refresh();
     SyncWindow();
 }
 
@@ -576,8 +609,14 @@ void frmKwintel::SyncControls() {
     for (i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : QPixmap(OrnamentFile(file)));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString()));
     }
+}
+
+const QPixmap& frmKwintel::Ornament(const std::string& file) {
+    auto it = ornaments_.find(file);
+    if (it == ornaments_.end()) it = ornaments_.emplace(file, QPixmap(QString::fromStdString(file))).first;
+    return it->second;
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -6,15 +6,19 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QTimer>
+#include <QPixmap>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
 #include "render/ClientScale.h"
+#include "render/Sprites.h"
 #include "ui/Binding.h"
+#include "ui/PacedTimer.h"
 
 class QFrame;
 class QLabel;
@@ -35,9 +39,12 @@ class PlayField final : public QWidget {
 
     PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf);
 
-    // Repaints when the surface differs from what was shown last: the play loop redraws the
-    // whole field twenty times a second, mostly into the same pixels.
+    // Repaints what changed since the picture shown last: the parts the painter reports when
+    // the window missed no version, else the whole field.
     void Refresh();
+
+    // Where a rectangle of play-field pixels lies in the widget.
+    QRect WidgetRect(const FieldRect& r) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,10 +53,15 @@ class PlayField final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ForwardMove();
+
     Shell& shell_;
     FieldPointOf fieldPointOf_;
     bool pressed_ = false;
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
+    // Moves are passed on once per pass of the event loop, the last position of a burst.
+    QTimer move_;
+    QPoint moveAt_;
 };
 
 // The main window's central widget: the window's grey around the scaled client area.
@@ -85,7 +97,8 @@ class frmKwintel final : public QMainWindow {
   public:
     explicit frmKwintel(Shell& shell, QWidget* parent = nullptr);
 
-    // Shows the model: window, menu, labels, buttons, lines and timers; repaints the field.
+    // Shows the model when its version moved on: window, menu, labels, buttons and lines;
+    // then the timers and what changed on the field and the time bar.
     void Sync();
 
     // The action of a menu item by its control name and, for control arrays, its index.
@@ -129,13 +142,13 @@ class frmKwintel final : public QMainWindow {
     QLabel* imgOrnament2;
     QLabel* imgOrnament3;
 
-    QTimer tmrSpelen;
-    QTimer tmrTijd;
-    QTimer tmrNieuwSpel;
-    QTimer tmrPauze;
-    QTimer tmrTijdSpel;
-    QTimer tmrMidi;
-    QTimer tmrOrnament;
+    PacedTimer tmrSpelen;
+    PacedTimer tmrTijd;
+    PacedTimer tmrNieuwSpel;
+    PacedTimer tmrPauze;
+    PacedTimer tmrTijdSpel;
+    PacedTimer tmrMidi;
+    PacedTimer tmrOrnament;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,8 +163,9 @@ class frmKwintel final : public QMainWindow {
         bool bound = false;
     };
     struct TimerBinding {
-        QTimer* timer;
+        PacedTimer* timer;
         const Timer* record;
+        MainTimer which;
     };
     // A control of the client area at its designed place and font.
     struct Designed {
@@ -167,6 +181,7 @@ class frmKwintel final : public QMainWindow {
     void BindTimers();
     void RebuildMenu();
     void AddMenuChildren(QMenu& menu, const MenuNode& node);
+    void SyncModel();
     void SyncWindow();
     void SyncControls();
     void RecordDesign();
@@ -175,11 +190,13 @@ class frmKwintel final : public QMainWindow {
     void FollowArtScale();
     std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
     QString OrnamentFile(const std::string& file) const;
+    const QPixmap& Ornament(const std::string& file);
 
     Shell& shell_;
     MainWindowModel& model_;
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
+    uint64_t shownVersion_ = ~uint64_t{0};  // the model's version on screen
     std::vector<MenuBinding> menu_;
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
@@ -195,6 +212,7 @@ class frmKwintel final : public QMainWindow {
     QAction* fullScreen_ = nullptr;
     bool placed_ = false;
     bool screenWatched_ = false;
+    std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
 };
 
 }  // namespace kw::ui
