@@ -52,7 +52,7 @@ void Resume(Program& p, ResumeTimers& pending) {
 
 void StopAllMainTimers(MainWindowModel& m) {
     for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel,
-                     &m.tmrMidi, &m.tmrOrnament}) {
+                     &m.tmrMidi, &m.tmrOrnament, &m.tmrFlits, &m.tmrStraf}) {
         t->enabled = false;
     }
 }
@@ -142,6 +142,12 @@ void TimerTick(Program& p, MainTimer timer) {
         case MainTimer::tmrTijdSpel:
             if (m.tmrTijdSpel.enabled) TimeBarTick(p);
             break;
+        case MainTimer::tmrFlits:
+            if (m.tmrFlits.enabled) RefusalFlashTick(p);
+            break;
+        case MainTimer::tmrStraf:
+            if (m.tmrStraf.enabled) PenaltyTick(p);
+            break;
     }
 }
 
@@ -176,6 +182,9 @@ void MenuClick(Program& p, MenuCommand command, int index) {
             break;
         case MenuCommand::Ongedaan:
             UndoCommand(p);
+            break;
+        case MenuCommand::Opnieuw:
+            RedoCommand(p);
             break;
         case MenuCommand::Hint:
             HintCommand(p);

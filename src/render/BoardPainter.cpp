@@ -43,6 +43,19 @@ bool SelectionMarked(const PlayState& play, int x, int y, int layer) {
     return sel.active != 0 && At(x, y, layer, sel.x, sel.y, sel.layer);
 }
 
+bool Flashed(const PlayState& play, int x, int y, int layer) {
+    const TileMark& m = play.Refusal;
+    return m.shown && At(x, y, layer, m.x, m.y, m.layer);
+}
+
+// The keyboard mark goes over everything, so that no tile painted later hides part of it.
+void PaintKeyMark(Sprites& s, const PlayState& play) {
+    const TileMark& m = play.KeyMark;
+    if (!m.shown) return;
+    const FacePos p = FacePosition(m.x, m.y, m.layer);
+    DrawKeyMark(s, p.left, p.top, kFaceHeight, kFaceWidth);
+}
+
 bool CardShown(const MemoryCard& card, int x, int y) {
     return card.Turned != 0 && At(x, y, 1, card.X, card.Y, card.Layer);
 }
@@ -65,9 +78,12 @@ void PaintCell(Sprites& s, const Board& board, PlayState& play, const Settings& 
             play.FreeTiles.Append(code, c.x, c.y, static_cast<int16_t>(layer));
         ++tileCount;
     }
-    if (SelectionMarked(play, c.x, c.y, layer)) Highlight(s, p);
+    const bool selected = SelectionMarked(play, c.x, c.y, layer);
+    if (selected) Highlight(s, p);
     if (HoverMarked(play, settings, c.x, c.y, layer)) Highlight(s, p);
     if (HintMarked(play, c.x, c.y, layer)) Highlight(s, p);
+    if (selected) DrawSelectionFrame(s, p.left, p.top, kFaceHeight, kFaceWidth);
+    if (Flashed(play, c.x, c.y, layer)) DrawRefusalMark(s, p.left, p.top, kFaceHeight, kFaceWidth);
 }
 
 // One cell of PaintMemoryBoard: the back, the faces of the turned cards, hover and hint.
@@ -109,6 +125,7 @@ void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings&
     play.FreeTiles.Reset();
     for (int layer = 1; layer <= kTopLayer; ++layer)
         for (const Cell c : kPaintOrder) PaintCell(s, board, play, settings, c, layer, tileCount);
+    PaintKeyMark(s, play);
     movesAvailable = CountMoves(play.FreeTiles.code);
     labels.tiles = std::to_string(tileCount);
     labels.moves = std::to_string(movesAvailable);
@@ -121,6 +138,7 @@ void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, con
     ClearFrame(s, board.FieldSize);
     int tileCount = 0;
     for (const Cell c : kPaintOrder) PaintMemoryCell(s, board, play, turn, settings, c, tileCount);
+    PaintKeyMark(s, play);
     labels.tiles = std::to_string(tileCount);
     labels.time = ClockText(elapsedSeconds);
     PresentFrame(s, board.FieldSize);

@@ -103,6 +103,48 @@ void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth)
     BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
 }
 
+namespace {
+
+void Plot(Surface& surface, int x, int y, uint32_t colour) {
+    if (x >= 0 && y >= 0 && x < surface.width && y < surface.height) surface.at(x, y) = colour;
+}
+
+// A frame `thickness` pixels wide whose outer edge is the rectangle (left, top, width,
+// height); `colourAt` gives each pixel's colour from its distance along the frame.
+template <typename ColourAt>
+void Frame(Surface& surface, int left, int top, int width, int height, int thickness, ColourAt colourAt) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const int inset = std::min({x - left, y - top, left + width - 1 - x, top + height - 1 - y});
+            if (inset < thickness) Plot(surface, x, y, colourAt(x - left + y - top));
+        }
+    }
+}
+
+}  // namespace
+
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    Frame(s.picOpslag, left, top, faceWidth, faceHeight, 3, [](int) { return kSelectionFrameColour; });
+}
+
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    Surface& out = s.picOpslag;
+    for (int y = std::max(top, 0); y < std::min(top + faceHeight, out.height); ++y) {
+        for (int x = std::max(left, 0); x < std::min(left + faceWidth, out.width); ++x) {
+            const uint32_t p = out.at(x, y);
+            // Half the pixel, half the red: the face stays readable under the wash.
+            out.at(x, y) = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+        }
+    }
+    Frame(out, left, top, faceWidth, faceHeight, 3, [](int) { return kRefusalColour; });
+}
+
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    constexpr int kOutside = 3, kWidth = 5, kDash = 6;
+    Frame(s.picOpslag, left - kOutside, top - kOutside, faceWidth + 2 * kOutside, faceHeight + 2 * kOutside,
+          kWidth, [](int along) { return (along / kDash) % 2 == 0 ? kKeyMarkLight : kKeyMarkDark; });
+}
+
 void PresentFrame(Sprites& s, PlayFieldSize field) {
     // The composed frame becomes the shown one by exchanging the buffers: the same pixels as a
     // copy, without the copy. The next ClearFrame rebuilds the back buffer from the background.

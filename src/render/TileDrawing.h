@@ -46,6 +46,17 @@ void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank);
 // The selection tint ANDed over a face; marking a tile twice looks the same as once.
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth);
 
+// The marks that say one thing each, drawn into the back buffer around a face at (left, top):
+// the selected tile's solid black frame just inside its face; the refused tile's red wash with
+// a red frame; the keyboard's frame of yellow and black dashes straddling the face's edge,
+// which shows on light faces and on dark or bright backgrounds alike. Clipped to the buffer.
+inline constexpr uint32_t kSelectionFrameColour = 0xFF000000;
+inline constexpr uint32_t kRefusalColour = 0xFFE00000;
+inline constexpr uint32_t kKeyMarkLight = 0xFFFFE000, kKeyMarkDark = 0xFF000000;
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+
 // Copies the back buffer onto the play field, which is made FieldSize first if it is not.
 void PresentFrame(Sprites& s, PlayFieldSize field);
 

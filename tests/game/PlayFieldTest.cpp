@@ -234,15 +234,52 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"stopping", true, 999, kModeStopping, false, 100, 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayField, AnyTileClickClearsTheHint) {
+TEST_F(PlayField, ARefusedClickKeepsTheHint) {
     WriteLayout("Klassiek.lay", kBlockedMiddle);
     LoadAndStart();
     Tick();
     MenuClick(p, MenuCommand::Hint);
     ASSERT_EQ(p.play.HintPair.shown, kTrue);
     Click(kBlockedMiddle[1]);  // refused
-    EXPECT_EQ(p.play.HintPair.shown, kFalse);
+    EXPECT_EQ(p.play.HintPair.shown, kTrue);
 }
+
+struct RedoCase {
+    const char* name;
+    std::function<void(Program&)> arrange;  // after a removal and its undo
+    bool redone;
+};
+
+class RedoConditions : public GameTest, public ::testing::WithParamInterface<RedoCase> {};
+
+TEST_P(RedoConditions, RedoActsOnlyInARunningNormalGameWithAnUndoToTakeBack) {
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    MenuClick(p, MenuCommand::Ongedaan);
+    ASSERT_EQ(p.board.TilesLeft, 4);
+    GetParam().arrange(p);
+    p.game.TimeBarPercent = 40;
+    fakes.audio.waves.clear();
+    const int16_t before = p.board.TilesLeft;
+    MenuClick(p, MenuCommand::Opnieuw);
+    const bool redone = GetParam().redone;
+    EXPECT_EQ(p.board.TilesLeft, redone ? before - 2 : before);
+    EXPECT_EQ(p.game.TimeBarPercent, redone ? 0 : 40);
+    EXPECT_EQ(WaveNames(fakes.audio),
+              redone ? std::vector<std::string>{"Verwijder.wav"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedoConditions,
+    ::testing::Values(
+        RedoCase{"running", [](Program&) {}, true},
+        RedoCase{"alreadyRedone", [](Program& p) { MenuClick(p, MenuCommand::Opnieuw); }, false},
+        RedoCase{"newGame", [](Program& p) { MenuClick(p, MenuCommand::NieuwSpel); }, false},
+        RedoCase{"timersStopped", [](Program& p) { OpenHelp(p); }, false},
+        RedoCase{"memoryGame", [](Program& p) { p.game.GameMode = kModeMemory; }, false},
+        RedoCase{"stopping", [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kw::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -220,10 +221,13 @@ TEST_F(Painter, MarksSelectionHoverAndHintWithOneTint) {
         play.HintPair = HintPair{4, 3, 1, 20, 7, 3, c.hinted ? kTrue : kFalse};
         settings.SelectionColour = c.selectionColour;
         Paint();
-        for (int j = 0; j < 68; j += 3) {
-            for (int i = 0; i < 54; i += 3) {
+        for (int j = 0; j < 68; j += 1) {
+            for (int i = 0; i < 54; i += 1) {
                 const uint32_t face = Face("R4", i, j);
-                ASSERT_EQ(Shown(p, i, j), c.marked ? face & Coded(kTintTag, i, j) : face) << c.what << " " << i << "," << j;
+                // The selected tile also wears its frame, three pixels inside the face's edge.
+                const bool frame = c.selected && std::min({i, j, 53 - i, 67 - j}) < 3;
+                const uint32_t expected = frame ? kSelectionFrameColour : c.marked ? face & Coded(kTintTag, i, j) : face;
+                ASSERT_EQ(Shown(p, i, j), expected) << c.what << " " << i << "," << j;
             }
         }
         const uint32_t other = Face("S1", 30, 30);
@@ -239,7 +243,8 @@ TEST_F(Painter, MarkIsCoveredByLaterTilesLikeItsTile) {
     const FacePos right = FacePosition(12, 5, 1);
     // The left tile, drawn later, covers the right tile's body strip but not its face.
     EXPECT_EQ(Shown(right, -1, 10), Face("A1", 53, 10));
-    EXPECT_EQ(Shown(right, 0, 10), Face("V2", 0, 10) & Coded(kTintTag, 0, 10));
+    EXPECT_EQ(Shown(right, 0, 10), kSelectionFrameColour);
+    EXPECT_EQ(Shown(right, 3, 10), Face("V2", 3, 10) & Coded(kTintTag, 3, 10));
 }
 
 TEST_F(Painter, MarkOnACellWithoutATileIsStillDrawn) {
