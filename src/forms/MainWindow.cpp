@@ -104,6 +104,7 @@ bool FindEnabled(const MenuNode& node, MenuCommand command, bool& found) {
 }  // namespace
 
 bool MenuCommandEnabled(MainWindowModel& model, MenuCommand command) {
+    if (command == MenuCommand::None) return false;
     bool found = false;
     return FindEnabled(MenuTree(model), command, found) && found;
 }

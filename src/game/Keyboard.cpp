@@ -88,6 +88,8 @@ void ActOnMark(Program& p) {
     const int target = MarkedTarget(p);
     if (target == 0) return;
     const Hover mouse = p.play.Hover;
+    const TileMark& m = p.play.KeyMark;
+    p.play.Hover = Hover{m.x, m.y, m.layer, kTrue};
     ClickOnTarget(p, target);
     p.play.Hover = mouse;
     if (p.board.CellGrid.at(mouse.x, mouse.y, mouse.layer) != 1) p.play.Hover.valid = kFalse;

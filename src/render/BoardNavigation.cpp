@@ -26,11 +26,21 @@ std::pair<int, int> ReadingKey(TilePos t) {
     return {f.top, f.left};
 }
 
+// A cell lies under a tile of the layer above when one of the anchors whose 2 x 2 cells
+// hold it is there.
+bool CellUnderTile(const Grid& cells, int x, int y, int layer) {
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx)
+            if (cells.at(x - dx, y - dy, layer) == 1) return true;
+    return false;
+}
+
+// All four cells of the face lie under tiles of the layer above.
 bool Covered(const Grid& cells, int x, int y, int layer) {
     if (layer >= kTopLayer) return false;
     for (int dy = 0; dy < 2; ++dy)
         for (int dx = 0; dx < 2; ++dx)
-            if (cells.at(x + dx, y + dy, layer + 1) <= 0) return false;
+            if (!CellUnderTile(cells, x + dx, y + dy, layer + 1)) return false;
     return true;
 }
 
@@ -79,7 +89,7 @@ std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, Til
     for (const TilePos& t : tiles) {
         if (t == from) continue;
         const auto [ahead, aside] = Offsets(start, Centre(t), d);
-        if (ahead <= 0) continue;
+        if (ahead <= 0 || aside > 2 * ahead) continue;  // within about 63 degrees of the way
         const std::tuple<int, int, std::pair<int, int>> key{ahead + 2 * aside, -t.layer, ReadingKey(t)};
         if (!best || key < bestKey) {
             best = t;

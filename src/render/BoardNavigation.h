@@ -17,8 +17,8 @@ struct TilePos {
 
 enum class Direction { Left, Right, Up, Down };
 
-// The tiles the mark can stand on in the normal game: every anchor of layers 1..5 whose face
-// is not wholly covered by the layer above (a stack is reached at its top).
+// The tiles the mark can stand on in the normal game: every anchor of layers 1..5 whose four
+// cells are not all under tiles of the layer above (a stack is reached at its top).
 std::vector<TilePos> MarkableTiles(const Grid& cells);
 // The memory game's cards: every anchor of layer 1.
 std::vector<TilePos> MemoryCards(const Grid& cells);
@@ -26,8 +26,8 @@ std::vector<TilePos> MemoryCards(const Grid& cells);
 std::vector<TilePos> FreeTilePositions(const Grid& cells);
 
 // The tile of `tiles` nearest to `from` in the direction, measured between the centres of
-// the faces on screen: only tiles beyond `from` in that direction count, and a step aside
-// counts double. Ties go to the higher layer, then to the earlier tile in reading order.
+// the faces on screen: only tiles ahead of `from` that lie no more than twice as far aside as
+// ahead count, and a step aside counts double. Ties go to the higher layer, then to the earlier tile in reading order.
 // Nothing when no tile lies that way.
 std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, TilePos from, Direction d);
 

@@ -33,14 +33,21 @@ class PlayField final : public QWidget {
     void Refresh();
 
   protected:
+    // The field holds the main window's keyboard focus: every key goes to the core from here,
+    // Tab included, which would otherwise move the focus.
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ForwardKey(const QKeyEvent& key);
+
     Shell& shell_;
     bool pressed_ = false;
+    bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
 };
 
@@ -85,6 +92,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblStart;
     QLabel* lblTijd2;
     QLabel* lblTijd;
+    QLabel* lblStraf;
     TimeBar* picTijdbalk;
     QLabel* lblPauze;
     QLabel* lblKansen2;
@@ -106,6 +114,8 @@ class frmKwintel final : public QMainWindow {
     QTimer tmrTijdSpel;
     QTimer tmrMidi;
     QTimer tmrOrnament;
+    QTimer tmrFlits;
+    QTimer tmrStraf;
 
     // The height of the client area under the menu bar.
     static constexpr int kClientHeight = 780;
@@ -120,6 +130,8 @@ class frmKwintel final : public QMainWindow {
         const MenuItem* item;
         std::string name;
         int index;
+        int accessKey;
+        std::string shortcut;
         MenuItem shown;  // what the action was last set to
         bool bound = false;
     };
@@ -141,11 +153,12 @@ class frmKwintel final : public QMainWindow {
     MainWindowModel& model_;
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
+    int menuOpenRequest_ = 0;
     std::vector<MenuBinding> menu_;
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 10> labelsShown_;
+    std::array<Applied<Label>, 11> labelsShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
