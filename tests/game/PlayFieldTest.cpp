@@ -244,6 +244,43 @@ TEST_F(PlayField, ARefusedClickKeepsTheHint) {
     EXPECT_EQ(p.play.HintPair.shown, kTrue);
 }
 
+TEST_F(PlayField, AFoundHintShowsItsPenaltyBesideTheClockForTwoSeconds) {
+    LoadAndStart();
+    MenuClick(p, MenuCommand::Hint);  // nothing painted yet: no pair found
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);
+    Tick();
+    MenuClick(p, MenuCommand::Hint);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    EXPECT_EQ(p.frmKwintel.lblStraf.caption, "+20 s");
+    EXPECT_TRUE(p.frmKwintel.tmrStraf.enabled);
+    EXPECT_EQ(p.frmKwintel.tmrStraf.interval, 2000);
+    TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);  // armed only while the note shows
+}
+
+TEST_F(PlayField, ARefusedClickFlashesTheTileRedWithOrWithoutSound) {
+    WriteLayout("Klassiek.lay", kBlockedMiddle);
+    for (const int16_t effects : {kTrue, kFalse}) {
+        SCOPED_TRACE(effects ? "sound on" : "sound off");
+        if (effects) LoadAndStart(); else MenuClick(p, MenuCommand::NieuwSpel);
+        p.settings.SoundEffects = effects;
+        Click(kBlockedMiddle[1]);
+        EXPECT_TRUE(p.play.Refusal.shown);
+        EXPECT_EQ(p.play.Refusal.x, kBlockedMiddle[1].x);
+        EXPECT_TRUE(p.frmKwintel.tmrFlits.enabled);
+        const uint64_t before = p.sprites.fieldVersion;
+        TimerTick(p, MainTimer::tmrFlits);
+        EXPECT_FALSE(p.play.Refusal.shown);
+        EXPECT_FALSE(p.frmKwintel.tmrFlits.enabled);
+        Tick();
+        EXPECT_GT(p.sprites.fieldVersion, before);  // the flash's end is painted
+    }
+    Click(kBlockedMiddle[0]);  // a selection is no refusal
+    EXPECT_FALSE(p.play.Refusal.shown);
+}
+
 struct RedoCase {
     const char* name;
     std::function<void(Program&)> arrange;  // after a removal and its undo

@@ -29,6 +29,7 @@ const NamedLabel kLabels[] = {
     {"lblStart", &kw::MainWindowModel::lblStart},
     {"lblTijd2", &kw::MainWindowModel::lblTijd2},
     {"lblTijd", &kw::MainWindowModel::lblTijd},
+    {"lblStraf", &kw::MainWindowModel::lblStraf},
     {"lblPauze", &kw::MainWindowModel::lblPauze},
     {"lblKansen2", &kw::MainWindowModel::lblKansen2},
     {"lblKansen", &kw::MainWindowModel::lblKansen},
@@ -274,7 +275,8 @@ class MainWindowTest : public QObject {
             {&window.tmrSpelen, &model.tmrSpelen},       {&window.tmrTijd, &model.tmrTijd},
             {&window.tmrNieuwSpel, &model.tmrNieuwSpel}, {&window.tmrPauze, &model.tmrPauze},
             {&window.tmrTijdSpel, &model.tmrTijdSpel},   {&window.tmrMidi, &model.tmrMidi},
-            {&window.tmrOrnament, &model.tmrOrnament}};
+            {&window.tmrOrnament, &model.tmrOrnament}, {&window.tmrFlits, &model.tmrFlits},
+            {&window.tmrStraf, &model.tmrStraf}};
         for (auto [timer, record] : timers) {
             QCOMPARE(timer->isActive(), record->enabled && record->interval > 0);
             record->interval = 250;
