@@ -231,6 +231,7 @@ frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
     setCentralWidget(BuildClient());
     BindTimers();
     RebuildMenu();
+    menuBar()->installEventFilter(this);
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
@@ -413,7 +414,14 @@ void frmKwintel::Sync() {
     SyncControls();
     if (menuOpenRequest_ != model_.menuOpenRequest) {
         menuOpenRequest_ = model_.menuOpenRequest;
-        menuBar()->setActiveAction(mnuMenu_->menuAction());
+        // After the key's own handling: the menu bar may still be settling its Alt state.
+        QTimer::singleShot(0, this, [this] {
+            if (menuBar()->activeAction() == nullptr) menuBar()->setActiveAction(mnuMenu_->menuAction());
+            if (!mnuMenu_->isVisible()) {
+                const QRect title = menuBar()->actionGeometry(mnuMenu_->menuAction());
+                mnuMenu_->popup(menuBar()->mapToGlobal(title.bottomLeft()));
+            }
+        });
     }
     for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
     picSpeelveld->Refresh();
@@ -483,6 +491,18 @@ void frmKwintel::SyncControls() {
         if (!ornamentsShown_[i].Changed(file)) continue;
         ornaments[i]->setPixmap(file.empty() ? QPixmap() : QPixmap(QString::fromStdString(file)));
     }
+}
+
+bool frmKwintel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Alt && !key.isAutoRepeat() && !mnuMenu_->isVisible()) {
+            KeyPress alt;
+            alt.key = Key::Alt;
+            shell_.Forward([this, alt] { KeyDown(shell_.program(), alt); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -123,6 +123,9 @@ class frmKwintel final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt pressed on its own puts the menu bar in its keyboard mode and gives it the focus, so
+    // that the release reaches the menu bar: from there it goes to the core as the Alt key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct MenuBinding {

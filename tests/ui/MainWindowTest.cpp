@@ -184,6 +184,13 @@ class MainWindowTest : public QObject {
         QVERIFY(ui.program.play.Selection.active != 0);
         QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
         QCOMPARE(ui.program.play.Selection.active, int16_t{0});
+        const int requests = ui.program.frmKwintel.menuOpenRequest;
+        QTest::keyClick(window.picSpeelveld, Qt::Key_F10);
+        QTest::keyPress(window.picSpeelveld, Qt::Key_Alt);
+        QTest::keyRelease(window.picSpeelveld, Qt::Key_Alt);
+        QCOMPARE(ui.program.frmKwintel.menuOpenRequest, requests + 2);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
         const int16_t labels = ui.program.settings.ShowLabels;
         QTest::keyClick(window.picSpeelveld, Qt::Key_L);
         QVERIFY(ui.program.settings.ShowLabels != labels);
