@@ -238,6 +238,7 @@ void AbandonGame(Program& p) {
     p.play.Selection.active = kFalse;
     p.play.HintPair.shown = kFalse;
     p.play.KeyMark.shown = false;
+    p.play.RedoList.clear();
     EndRefusalFlash(p);
     EndPenaltyNote(p);
     p.play.FreeTiles.Reset();

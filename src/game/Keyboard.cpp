@@ -116,12 +116,22 @@ void BoardKey(Program& p, const KeyPress& key) {
     }
 }
 
+// Alt+G presses "Ga verder" while help has stopped the game.
+bool ContinueKey(const KeyPress& key) {
+    return key.alt && !key.ctrl && key.key == Key::Character && (key.character == 'G' || key.character == 'g');
+}
+
 }  // namespace
 
 void KeyDown(Program& p, const KeyPress& key) {
     if (!p.frmKwintel.visible || p.game.GameMode == kModeStopping) return;
     if (key.key == Key::F10 || key.key == Key::Alt) {
         ++p.frmKwintel.menuOpenRequest;
+        return;
+    }
+    if (ContinueKey(key)) {
+        const Button& verder = p.frmKwintel.cmdVerder;
+        if (verder.visible && verder.enabled) cmdVerderClick(p);
         return;
     }
     const MenuCommand command = ShortcutCommand(key);

@@ -54,7 +54,8 @@ void PlayFieldMouseLeave(Program& p);
 void ClickOnTarget(Program& p, int hit);
 
 // A key pressed in the main window: a menu shortcut runs its entry's command while the entry
-// can be chosen; F10 and Alt ask for the menu; the rest plays the board with the keyboard mark.
+// can be chosen; F10 and Alt ask for the menu; Alt+G presses "Ga verder" while it shows; the
+// rest plays the board with the keyboard mark.
 void KeyDown(Program& p, const KeyPress& key);
 // tmrFlits: the red flash of a refused click is over.
 void RefusalFlashTick(Program& p);

@@ -240,6 +240,23 @@ TEST_F(Keyboard, KeysDoNothingOnTheBoardBeforeAGameOrWhileStopping) {
     EXPECT_FALSE(p.play.KeyMark.shown);
 }
 
+TEST_F(Keyboard, AltGPressesGaVerderWhileHelpHasStoppedTheGame) {
+    LoadAndStart();
+    KeyPress altG = Letter('G');
+    altG.alt = true;
+    Key(altG);  // nothing to continue: the game runs on
+    EXPECT_TRUE(p.frmKwintel.tmrSpelen.enabled);
+    Key(Press(Key::F1));
+    ASSERT_TRUE(p.frmKwintel.cmdVerder.visible);
+    ASSERT_FALSE(p.frmKwintel.tmrTijd.enabled);
+    Key(Letter('G'));  // G alone is no key of the game
+    EXPECT_TRUE(p.frmKwintel.cmdVerder.visible);
+    Key(altG);
+    EXPECT_FALSE(p.frmKwintel.cmdVerder.visible);
+    EXPECT_TRUE(p.frmKwintel.tmrTijd.enabled);
+    EXPECT_TRUE(p.frmKwintel.tmrSpelen.enabled);
+}
+
 TEST_F(Keyboard, F10AndAltAloneAskForTheMenu) {
     Load();
     const int before = p.frmKwintel.menuOpenRequest;
