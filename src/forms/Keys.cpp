@@ -7,12 +7,22 @@ namespace kw {
 
 namespace {
 
-KeyChord Ctrl(char c, bool shift = false) { return KeyChord{Key::Character, c, true, shift}; }
-KeyChord Plain(char c) { return KeyChord{Key::Character, c, false, false}; }
-KeyChord Plain(Key key) { return KeyChord{key, 0, false, false}; }
+KeyChord Ctrl(char c, bool shift = false) {
+    return KeyChord{Key::Character, c, true, shift};
+}
+KeyChord Plain(char c) {
+    return KeyChord{Key::Character, c, false, false};
+}
+KeyChord Plain(Key key) {
+    return KeyChord{key, 0, false, false};
+}
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-bool IsAccessLetter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+bool IsAccessLetter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 int FreeLetter(const std::string& caption, std::set<char>& taken, bool wordStartsOnly) {
     for (std::size_t i = 0; i < caption.size(); ++i) {

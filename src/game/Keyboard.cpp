@@ -16,9 +16,13 @@ bool Playing(const Program& p) {
     return p.game.GameMode == kModeNormal || p.game.GameMode == kModeMemory;
 }
 
-bool Memory(const Program& p) { return p.game.GameMode == kModeMemory; }
+bool Memory(const Program& p) {
+    return p.game.GameMode == kModeMemory;
+}
 
-TilePos MarkPos(const TileMark& m) { return {m.x, m.y, m.layer}; }
+TilePos MarkPos(const TileMark& m) {
+    return {m.x, m.y, m.layer};
+}
 
 bool Contains(const std::vector<TilePos>& tiles, TilePos t) {
     for (const TilePos& each : tiles)
@@ -56,7 +60,8 @@ void MoveMark(Program& p, Direction d) {
         PlaceMark(p, StartTile(p, tiles));
         return;
     }
-    if (const auto next = NearestInDirection(tiles, MarkPos(p.play.KeyMark), d)) PlaceMark(p, *next);
+    if (const auto next = NearestInDirection(tiles, MarkPos(p.play.KeyMark), d))
+        PlaceMark(p, *next);
 }
 
 void TabMark(Program& p, bool backwards) {
@@ -67,7 +72,8 @@ void TabMark(Program& p, bool backwards) {
         PlaceMark(p, backwards ? order.back() : order.front());
         return;
     }
-    if (const auto next = StepInReadingOrder(tiles, MarkPos(p.play.KeyMark), backwards)) PlaceMark(p, *next);
+    if (const auto next = StepInReadingOrder(tiles, MarkPos(p.play.KeyMark), backwards))
+        PlaceMark(p, *next);
 }
 
 // The visible click target of the marked tile; 0 when its tile is gone.
@@ -104,21 +110,37 @@ void DropSelection(Program& p) {
 void BoardKey(Program& p, const KeyPress& key) {
     if (!Playing(p) || key.ctrl || key.alt) return;
     switch (key.key) {
-        case Key::Left: MoveMark(p, Direction::Left); break;
-        case Key::Right: MoveMark(p, Direction::Right); break;
-        case Key::Up: MoveMark(p, Direction::Up); break;
-        case Key::Down: MoveMark(p, Direction::Down); break;
-        case Key::Tab: TabMark(p, key.shift); break;
+        case Key::Left:
+            MoveMark(p, Direction::Left);
+            break;
+        case Key::Right:
+            MoveMark(p, Direction::Right);
+            break;
+        case Key::Up:
+            MoveMark(p, Direction::Up);
+            break;
+        case Key::Down:
+            MoveMark(p, Direction::Down);
+            break;
+        case Key::Tab:
+            TabMark(p, key.shift);
+            break;
         case Key::Space:
-        case Key::Return: ActOnMark(p); break;
-        case Key::Escape: DropSelection(p); break;
-        default: break;
+        case Key::Return:
+            ActOnMark(p);
+            break;
+        case Key::Escape:
+            DropSelection(p);
+            break;
+        default:
+            break;
     }
 }
 
 // Alt+G presses "Ga verder" while help has stopped the game.
 bool ContinueKey(const KeyPress& key) {
-    return key.alt && !key.ctrl && key.key == Key::Character && (key.character == 'G' || key.character == 'g');
+    return key.alt && !key.ctrl && key.key == Key::Character &&
+           (key.character == 'G' || key.character == 'g');
 }
 
 }  // namespace

@@ -60,10 +60,14 @@ std::vector<TilePos> Anchors(const Grid& cells, int fromLayer, int toLayer, Keep
 std::pair<int, int> Offsets(ScreenPoint from, ScreenPoint to, Direction d) {
     const int dx = to.x - from.x, dy = to.y - from.y;
     switch (d) {
-        case Direction::Left: return {-dx, std::abs(dy)};
-        case Direction::Right: return {dx, std::abs(dy)};
-        case Direction::Up: return {-dy, std::abs(dx)};
-        case Direction::Down: return {dy, std::abs(dx)};
+        case Direction::Left:
+            return {-dx, std::abs(dy)};
+        case Direction::Right:
+            return {dx, std::abs(dy)};
+        case Direction::Up:
+            return {-dy, std::abs(dx)};
+        case Direction::Down:
+            return {dy, std::abs(dx)};
     }
     return {0, 0};
 }
@@ -71,7 +75,8 @@ std::pair<int, int> Offsets(ScreenPoint from, ScreenPoint to, Direction d) {
 }  // namespace
 
 std::vector<TilePos> MarkableTiles(const Grid& cells) {
-    return Anchors(cells, 1, kTopLayer, [&](int x, int y, int layer) { return !Covered(cells, x, y, layer); });
+    return Anchors(cells, 1, kTopLayer,
+                   [&](int x, int y, int layer) { return !Covered(cells, x, y, layer); });
 }
 
 std::vector<TilePos> MemoryCards(const Grid& cells) {
@@ -79,10 +84,12 @@ std::vector<TilePos> MemoryCards(const Grid& cells) {
 }
 
 std::vector<TilePos> FreeTilePositions(const Grid& cells) {
-    return Anchors(cells, 1, kTopLayer, [&](int x, int y, int layer) { return IsTileFree(x, y, layer, cells); });
+    return Anchors(cells, 1, kTopLayer,
+                   [&](int x, int y, int layer) { return IsTileFree(x, y, layer, cells); });
 }
 
-std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, TilePos from, Direction d) {
+std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, TilePos from,
+                                          Direction d) {
     const ScreenPoint start = Centre(from);
     std::optional<TilePos> best;
     std::tuple<int, int, std::pair<int, int>> bestKey{};
@@ -90,7 +97,8 @@ std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, Til
         if (t == from) continue;
         const auto [ahead, aside] = Offsets(start, Centre(t), d);
         if (ahead <= 0 || aside > 2 * ahead) continue;  // within about 63 degrees of the way
-        const std::tuple<int, int, std::pair<int, int>> key{ahead + 2 * aside, -t.layer, ReadingKey(t)};
+        const std::tuple<int, int, std::pair<int, int>> key{ahead + 2 * aside, -t.layer,
+                                                            ReadingKey(t)};
         if (!best || key < bestKey) {
             best = t;
             bestKey = key;
@@ -105,7 +113,8 @@ std::vector<TilePos> ReadingOrder(std::vector<TilePos> tiles) {
     return tiles;
 }
 
-std::optional<TilePos> StepInReadingOrder(const std::vector<TilePos>& tiles, TilePos from, bool backwards) {
+std::optional<TilePos> StepInReadingOrder(const std::vector<TilePos>& tiles, TilePos from,
+                                          bool backwards) {
     if (tiles.empty()) return std::nullopt;
     const std::vector<TilePos> order = ReadingOrder(tiles);
     const auto key = ReadingKey(from);

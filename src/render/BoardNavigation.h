@@ -27,15 +27,17 @@ std::vector<TilePos> FreeTilePositions(const Grid& cells);
 
 // The tile of `tiles` nearest to `from` in the direction, measured between the centres of
 // the faces on screen: only tiles ahead of `from` that lie no more than twice as far aside as
-// ahead count, and a step aside counts double. Ties go to the higher layer, then to the earlier tile in reading order.
-// Nothing when no tile lies that way.
-std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, TilePos from, Direction d);
+// ahead count, and a step aside counts double. Ties go to the higher layer, then to the earlier
+// tile in reading order. Nothing when no tile lies that way.
+std::optional<TilePos> NearestInDirection(const std::vector<TilePos>& tiles, TilePos from,
+                                          Direction d);
 
 // `tiles` in reading order on screen: face tops from the top down, then lefts left to right.
 std::vector<TilePos> ReadingOrder(std::vector<TilePos> tiles);
 
 // The tile after `from` (before it when `backwards`) in the reading order of `tiles`, round
 // from the end to the start; `from` need not be one of them. Nothing when `tiles` is empty.
-std::optional<TilePos> StepInReadingOrder(const std::vector<TilePos>& tiles, TilePos from, bool backwards);
+std::optional<TilePos> StepInReadingOrder(const std::vector<TilePos>& tiles, TilePos from,
+                                          bool backwards);
 
 }  // namespace kw

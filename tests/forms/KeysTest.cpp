@@ -18,12 +18,15 @@ void Walk(const MenuNode& node, const std::function<void(const MenuNode&)>& visi
     for (const MenuNode& child : node.children) Walk(child, visit);
 }
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 TEST(AccessKeys, EveryCaptionGetsALetterOfItsOwnAmongItsSiblings) {
     MainWindowModel m;
     // Lists as the load builds them, with names that compete for the same letters.
-    for (const char* name : {"Bergen", "Bloemen", "Bos", "Boom", "Zee"}) m.mnuAchtergrond.push_back({name});
+    for (const char* name : {"Bergen", "Bloemen", "Bos", "Boom", "Zee"})
+        m.mnuAchtergrond.push_back({name});
     for (const char* name : {"Klassiek", "Klein", "Groot"}) m.mnuBlokjes.push_back({name});
     ++m.menuRevision;
     const MenuNode root = MenuTree(m);
@@ -42,7 +45,8 @@ TEST(AccessKeys, EveryCaptionGetsALetterOfItsOwnAmongItsSiblings) {
             ASSERT_LT(child.accessKey, static_cast<int>(caption.size())) << caption;
             const char letter = Upper(caption[static_cast<std::size_t>(child.accessKey)]);
             EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(letter))) << caption;
-            EXPECT_TRUE(used.insert(letter).second) << caption << " repeats " << letter << " under " << node.name;
+            EXPECT_TRUE(used.insert(letter).second)
+                << caption << " repeats " << letter << " under " << node.name;
         }
     });
     EXPECT_GT(captions, 40);
@@ -66,10 +70,17 @@ TEST(AccessKeys, TheCaptionsKeepTheirTexts) {
 TEST(Shortcuts, EachEntryShowsItsKeys) {
     MainWindowModel m;
     const std::pair<const char*, const char*> expected[] = {
-        {"mnuNieuwSpel", "Ctrl+N"}, {"mnuOngedaan", "Ctrl+Z"}, {"mnuOpnieuw", "Ctrl+Shift+Z, Ctrl+Y"},
-        {"mnuHint", "H"},           {"mnuPauze", "P, Pause"},  {"mnuTekstTonen", "L"},
-        {"mnuHelp", "F1"},          {"mnuStoppen", "Ctrl+Q"},  {"mnuScores", ""},
-        {"mnuGebruik", ""},         {"mnuNieuw", ""},
+        {"mnuNieuwSpel", "Ctrl+N"},
+        {"mnuOngedaan", "Ctrl+Z"},
+        {"mnuOpnieuw", "Ctrl+Shift+Z, Ctrl+Y"},
+        {"mnuHint", "H"},
+        {"mnuPauze", "P, Pause"},
+        {"mnuTekstTonen", "L"},
+        {"mnuHelp", "F1"},
+        {"mnuStoppen", "Ctrl+Q"},
+        {"mnuScores", ""},
+        {"mnuGebruik", ""},
+        {"mnuNieuw", ""},
     };
     std::map<std::string, std::string> shown;
     Walk(MenuTree(m), [&](const MenuNode& node) { shown[node.name] = node.shortcut; });
@@ -86,16 +97,25 @@ TEST(Shortcuts, AKeyPressMatchesOnlyItsExactChord) {
         return KeyPress{Key::Character, c, ctrl, shift, alt};
     };
     const Case cases[] = {
-        {ch('N', true), MenuCommand::NieuwSpel},   {ch('n', true), MenuCommand::NieuwSpel},
-        {ch('N'), MenuCommand::None},              {ch('N', true, true), MenuCommand::None},
+        {ch('N', true), MenuCommand::NieuwSpel},
+        {ch('n', true), MenuCommand::NieuwSpel},
+        {ch('N'), MenuCommand::None},
+        {ch('N', true, true), MenuCommand::None},
         {ch('N', true, false, true), MenuCommand::None},
-        {ch('Z', true), MenuCommand::Ongedaan},    {ch('Z', true, true), MenuCommand::Opnieuw},
-        {ch('Y', true), MenuCommand::Opnieuw},     {ch('Y'), MenuCommand::None},
-        {ch('H'), MenuCommand::Hint},              {ch('H', false, true), MenuCommand::None},
-        {ch('P'), MenuCommand::Pauze},             {KeyPress{Key::Pause}, MenuCommand::Pauze},
-        {ch('L'), MenuCommand::TekstTonen},        {KeyPress{Key::F1}, MenuCommand::Help},
-        {ch('Q', true), MenuCommand::Stoppen},     {ch('Q'), MenuCommand::None},
-        {KeyPress{Key::Space}, MenuCommand::None}, {KeyPress{Key::F10}, MenuCommand::None},
+        {ch('Z', true), MenuCommand::Ongedaan},
+        {ch('Z', true, true), MenuCommand::Opnieuw},
+        {ch('Y', true), MenuCommand::Opnieuw},
+        {ch('Y'), MenuCommand::None},
+        {ch('H'), MenuCommand::Hint},
+        {ch('H', false, true), MenuCommand::None},
+        {ch('P'), MenuCommand::Pauze},
+        {KeyPress{Key::Pause}, MenuCommand::Pauze},
+        {ch('L'), MenuCommand::TekstTonen},
+        {KeyPress{Key::F1}, MenuCommand::Help},
+        {ch('Q', true), MenuCommand::Stoppen},
+        {ch('Q'), MenuCommand::None},
+        {KeyPress{Key::Space}, MenuCommand::None},
+        {KeyPress{Key::F10}, MenuCommand::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShortcutCommand(c.press), c.command)

@@ -37,17 +37,20 @@ bool operator==(const TileMark& m, const Anchor& a) {
 }
 
 std::string Name(const Anchor& a) {
-    const std::pair<Anchor, const char*> names[] = {{kA, "A"}, {kB, "B"}, {kC, "C"}, {kD, "D"}, {kE, "E"},
-                                                    {kF, "F"}, {kG, "G"}, {kH, "H"}, {kI, "I"}, {kJ, "J"}};
+    const std::pair<Anchor, const char*> names[] = {{kA, "A"}, {kB, "B"}, {kC, "C"}, {kD, "D"},
+                                                    {kE, "E"}, {kF, "F"}, {kG, "G"}, {kH, "H"},
+                                                    {kI, "I"}, {kJ, "J"}};
     for (const auto& [at, name] : names)
         if (at.x == a.x && at.y == a.y && at.layer == a.layer) return name;
     return "?";
 }
 
-std::string MarkName(const TileMark& m) { return Name(Anchor{m.x, m.y, m.layer}); }
+std::string MarkName(const TileMark& m) {
+    return Name(Anchor{m.x, m.y, m.layer});
+}
 
 class Keyboard : public GameTest {
-public:
+  public:
     void StartTwoLayers() {
         WriteLayout("Klassiek.lay", kTwoLayers);
         LoadAndStart();
@@ -72,9 +75,9 @@ struct ArrowCase {
 TEST_F(Keyboard, ArrowsMoveTheMarkToTheNearestTileThatWayOrNotAtAll) {
     StartTwoLayers();
     const ArrowCase cases[] = {
-        {kA, "", "B", "", "C"},  {kB, "A", "F", "", "E"},  {kC, "", "D", "A", ""},  {kD, "C", "F", "B", ""},
-        {kE, "A", "B", "B", "D"}, {kF, "E", "H", "B", "D"}, {kH, "F", "I", "", "J"}, {kI, "H", "J", "", "J"},
-        {kJ, "I", "", "I", ""},
+        {kA, "", "B", "", "C"},  {kB, "A", "F", "", "E"},  {kC, "", "D", "A", ""},
+        {kD, "C", "F", "B", ""}, {kE, "A", "B", "B", "D"}, {kF, "E", "H", "B", "D"},
+        {kH, "F", "I", "", "J"}, {kI, "H", "J", "", "J"},  {kJ, "I", "", "I", ""},
     };
     for (const ArrowCase& c : cases) {
         const std::pair<kw::Key, const char*> moves[] = {
@@ -284,12 +287,14 @@ const ShortcutCase kShortcuts[] = {
     {"CtrlN", Letter('N', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuNieuwSpel; },
      [](GameTest& t) { t.p.game.ElapsedSeconds = 77; },
      [](Program& p) { return std::to_string(p.game.ElapsedSeconds); }},
-    {"CtrlNInADisabledSubmenu", Letter('n', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuNieuw; },
+    {"CtrlNInADisabledSubmenu", Letter('n', true),
+     [](MainWindowModel& m) -> MenuItem& { return m.mnuNieuw; },
      [](GameTest& t) { t.p.game.ElapsedSeconds = 77; },
      [](Program& p) { return std::to_string(p.game.ElapsedSeconds); }},
-    {"CtrlZ", Letter('Z', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuOngedaan; }, RemoveFirstPair,
-     [](Program& p) { return std::to_string(p.board.TilesLeft); }},
-    {"CtrlShiftZ", Letter('Z', true, true), [](MainWindowModel& m) -> MenuItem& { return m.mnuOpnieuw; },
+    {"CtrlZ", Letter('Z', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuOngedaan; },
+     RemoveFirstPair, [](Program& p) { return std::to_string(p.board.TilesLeft); }},
+    {"CtrlShiftZ", Letter('Z', true, true),
+     [](MainWindowModel& m) -> MenuItem& { return m.mnuOpnieuw; },
      [](GameTest& t) {
          RemoveFirstPair(t);
          MenuClick(t.p, MenuCommand::Ongedaan);
@@ -305,17 +310,19 @@ const ShortcutCase kShortcuts[] = {
      [](Program& p) { return std::to_string(p.play.HintsUsed); }},
     {"P", Letter('p'), [](MainWindowModel& m) -> MenuItem& { return m.mnuPauze; }, [](GameTest&) {},
      [](Program& p) { return std::to_string(p.game.Paused); }},
-    {"Pause", Press(Key::Pause), [](MainWindowModel& m) -> MenuItem& { return m.mnuPauze; }, [](GameTest&) {},
-     [](Program& p) { return std::to_string(p.game.Paused); }},
-    {"L", Letter('L'), [](MainWindowModel& m) -> MenuItem& { return m.mnuTekstTonen; }, [](GameTest&) {},
-     [](Program& p) { return std::to_string(p.settings.ShowLabels); }},
-    {"F1", Press(Key::F1), [](MainWindowModel& m) -> MenuItem& { return m.mnuHelp; }, [](GameTest&) {},
-     [](Program& p) { return std::to_string(p.frmKwintel.cmdVerder.visible); }},
-    {"CtrlQ", Letter('Q', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuStoppen; }, [](GameTest&) {},
-     [](Program& p) { return std::to_string(p.game.GameMode); }},
+    {"Pause", Press(Key::Pause), [](MainWindowModel& m) -> MenuItem& { return m.mnuPauze; },
+     [](GameTest&) {}, [](Program& p) { return std::to_string(p.game.Paused); }},
+    {"L", Letter('L'), [](MainWindowModel& m) -> MenuItem& { return m.mnuTekstTonen; },
+     [](GameTest&) {}, [](Program& p) { return std::to_string(p.settings.ShowLabels); }},
+    {"F1", Press(Key::F1), [](MainWindowModel& m) -> MenuItem& { return m.mnuHelp; },
+     [](GameTest&) {}, [](Program& p) { return std::to_string(p.frmKwintel.cmdVerder.visible); }},
+    {"CtrlQ", Letter('Q', true), [](MainWindowModel& m) -> MenuItem& { return m.mnuStoppen; },
+     [](GameTest&) {}, [](Program& p) { return std::to_string(p.game.GameMode); }},
 };
 
-void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShortcutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Shortcuts : public GameTest, public ::testing::WithParamInterface<ShortcutCase> {};
 
