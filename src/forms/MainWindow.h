@@ -137,7 +137,7 @@ struct MainWindowModel {
     Timer tmrMidi{3000, false};      // music status poll
     Timer tmrOrnament{1800, true};   // side decorations
     Timer tmrFlits{300, false};      // ends the red flash of a refused click; on while it shows
-    Timer tmrStraf{2000, false};     // hides lblStraf; on while it shows
+    Timer tmrStraf{500, false};      // counts lblStraf's two seconds down; on while it shows
 
     // Raised each time the keyboard asks for the menu (F10, Alt on its own).
     int menuOpenRequest = 0;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPlayLoopInterval = 50;
 constexpr int16_t kTimeBarHintStep = 20;
+constexpr int kPenaltyNoteTicks = 4;  // of tmrStraf's 500 ms: the "+20 s" shows two seconds
 
 constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
 constexpr const char* kNoMovesTitle = "SPEL UIT !";
@@ -38,6 +39,7 @@ void EndRefusalFlash(Program& p) {
 }
 
 void EndPenaltyNote(Program& p) {
+    p.shell.penaltyNoteTicks = 0;
     p.frmKwintel.lblStraf.visible = false;
     p.frmKwintel.tmrStraf.enabled = false;
 }
@@ -319,7 +321,7 @@ void RefusalFlashTick(Program& p) {
 }
 
 void PenaltyTick(Program& p) {
-    EndPenaltyNote(p);
+    if (--p.shell.penaltyNoteTicks <= 0) EndPenaltyNote(p);
 }
 
 void UndoCommand(Program& p) {
@@ -340,6 +342,7 @@ void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
     if (found) {
+        p.shell.penaltyNoteTicks = kPenaltyNoteTicks;
         p.frmKwintel.lblStraf.visible = true;
         p.frmKwintel.tmrStraf.enabled = true;
     }

@@ -59,7 +59,7 @@ void ClickOnTarget(Program& p, int hit);
 void KeyDown(Program& p, const KeyPress& key);
 // tmrFlits: the red flash of a refused click is over.
 void RefusalFlashTick(Program& p);
-// tmrStraf: the hint's "+20 s" beside the clock goes.
+// tmrStraf: the hint's "+20 s" beside the clock goes at the fourth tick after the last hint.
 void PenaltyTick(Program& p);
 
 // A menu item (index: the element of its control array, 0 for single items) or a picture

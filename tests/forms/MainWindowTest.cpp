@@ -199,7 +199,7 @@ TEST(MainWindowModelStart, ControlsStartAsTheWindowIsDesigned) {
         {"tmrNieuwSpel", &m.tmrNieuwSpel, 600, false}, {"tmrPauze", &m.tmrPauze, 600, false},
         {"tmrTijdSpel", &m.tmrTijdSpel, 150, false}, {"tmrMidi", &m.tmrMidi, 3000, false},
         {"tmrOrnament", &m.tmrOrnament, 1800, true}, {"tmrFlits", &m.tmrFlits, 300, false},
-        {"tmrStraf", &m.tmrStraf, 2000, false},
+        {"tmrStraf", &m.tmrStraf, 500, false},
     };
     for (const auto& [name, timer, interval, enabled] : timers) {
         EXPECT_EQ(timer->interval, interval) << name;

@@ -254,7 +254,12 @@ TEST_F(PlayField, AFoundHintShowsItsPenaltyBesideTheClockForTwoSeconds) {
     EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
     EXPECT_EQ(p.frmKwintel.lblStraf.caption, "+20 s");
     EXPECT_TRUE(p.frmKwintel.tmrStraf.enabled);
-    EXPECT_EQ(p.frmKwintel.tmrStraf.interval, 2000);
+    EXPECT_EQ(p.frmKwintel.tmrStraf.interval, 500);
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);  // 1.5 s
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    MenuClick(p, MenuCommand::Hint);  // a second hint: two seconds from now
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
     TimerTick(p, MainTimer::tmrStraf);
     EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
     EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);  // armed only while the note shows
