@@ -146,6 +146,7 @@ bool ContinueKey(const KeyPress& key) {
 }  // namespace
 
 void KeyDown(Program& p, const KeyPress& key) {
+    WindowChange change(p.frmKwintel);
     if (!p.frmKwintel.visible || p.game.GameMode == kModeStopping) return;
     if (key.key == Key::F10 || key.key == Key::Alt) {
         ++p.frmKwintel.menuOpenRequest;

@@ -39,12 +39,20 @@ void GoodbyeTimer(Program& p);
 
 // A timer of frmKwintel fired.
 void TimerTick(Program& p, MainTimer timer);
+// Whether a tick of the timer would do anything now. The window arms a timer's real clock
+// only then; the ticks keep the moments of the timer's interval. The play loop has work
+// after an event that can change the board, when the clock label is behind the clock, and
+// while the end of the game or the missing moves are to be told; the music poll while a
+// tune is open. Every other timer always has work.
+bool TimerHasWork(const Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
+bool PlayLoopHasWork(const Program& p);
 void ClockTick(Program& p);        // tmrTijd
 void StartPromptBlink(Program& p); // tmrNieuwSpel
 void OrnamentTick(Program& p);     // tmrOrnament: the side decorations roll
 
-// The mouse on the play field at (x, y), play-field pixels. A move hides the keyboard mark.
+// The mouse on the play field at (x, y), play-field pixels. A move hides the keyboard mark;
+// it changes the board's picture only when the tile under the mouse changes or the mark goes.
 void PlayFieldMouseMove(Program& p, int x, int y);
 void PlayFieldClick(Program& p, int x, int y);
 // The pointer left the play field, by whatever side: no tile is under the mouse.
@@ -139,6 +147,7 @@ void StartSoundDevices(Program& p);
 void StartMusic(Program& p);
 void StopMusic(Program& p);
 void MusicStatusTick(Program& p);       // tmrMidi
+bool MusicStatusHasWork(const Program& p);  // a tune is open: its end is looked for
 void ChooseMusic(Program& p, int index);        // mnuMuziek2(index)
 void ToggleSoundOption(Program& p, int index);  // mnuMuziek(index)
 void ToggleBackgroundMusic(Program& p);         // mnuMuziek3 "Muziek achtergrond"
