@@ -47,6 +47,7 @@ MenuNode ChoicesMenu(MainWindowModel& m) {
 MenuNode SwitchesMenu(MainWindowModel& m) {
     std::vector<MenuNode> children{Node("mnuMuziek3", m.mnuMuziek3, MenuCommand::Muziek3)};
     for (MenuNode& n : Elements("mnuMuziek", m.mnuMuziek, MenuCommand::Muziek)) children.push_back(n);
+    children.push_back(Node("mnuWinbaarheid", m.mnuWinbaarheid, MenuCommand::Winbaarheid));
     return Node("mnuKeuzeMuziek2", m.mnuKeuzeMuziek2, MenuCommand::None, std::move(children));
 }
 
@@ -56,6 +57,9 @@ MenuNode MenuTree(MainWindowModel& m) {
     return Node("mnuMenu", m.mnuMenu, MenuCommand::None,
                 {NewGameMenu(m), Node("lijn3", m.lijn3), ChoicesMenu(m), SwitchesMenu(m),
                  Node("lijn8", m.lijn8), Node("mnuOngedaan", m.mnuOngedaan, MenuCommand::Ongedaan),
+                 // A redo entry belongs here, between undo and the way back.
+                 Node("mnuTerugWinbaar", m.mnuTerugWinbaar, MenuCommand::TerugWinbaar),
+                 Node("mnuZelfdeSpel", m.mnuZelfdeSpel, MenuCommand::ZelfdeSpel),
                  Node("mnuHint", m.mnuHint, MenuCommand::Hint),
                  Node("mnuTekstTonen", m.mnuTekstTonen, MenuCommand::TekstTonen),
                  Node("mnuPauze", m.mnuPauze, MenuCommand::Pauze),

@@ -36,6 +36,8 @@ void EnableButton(Button& b) {
     b.visible = true;
 }
 
+}  // namespace
+
 void ResetNewGame(Program& p) {
     GameState& g = p.game;
     PlayState& play = p.play;
@@ -54,6 +56,8 @@ void ResetNewGame(Program& p) {
     StartGameMusic(p);
 }
 
+namespace {
+
 // The board is painted again only after an event that can change it; otherwise the picture,
 // the free tiles and the move count stay as the last paint left them and only the clock moves.
 bool BoardNeedsPaint(Program& p) {
@@ -66,6 +70,7 @@ bool BoardNeedsPaint(Program& p) {
 }
 
 void NormalGameTick(Program& p) {
+    TakeSolverAnswer(p);
     if (BoardNeedsPaint(p)) {
         StatusTexts texts;
         PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds,
@@ -170,7 +175,7 @@ void EnableGameControls(Program& p) {
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
-    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuZelfdeSpel, &m.mnuHint,
                            &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         item->enabled = true;
     }
@@ -205,11 +210,13 @@ void EndPause(Program& p) {
 bool DealBoard(Program& p) {
     if (!DealTiles(p.board, p.ports.random, p.ports.dialogs)) return false;
     ResetNewGame(p);
+    DealtForWinnability(p);
     return true;
 }
 
 void AbandonGame(Program& p) {
     StopGameTimers(p);
+    ForgetWinnability(p);
     CancelResumes(p);
     p.play.imgBlokje.resize(1);
     p.play.Hover.valid = kFalse;
@@ -270,14 +277,19 @@ void PlayFieldClick(Program& p, int x, int y) {
     if (p.game.GameMode != kModeNormal) return;
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
-    if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;
+    if (outcome == ClickOutcome::Removed) {
+        p.game.TimeBarPercent = 0;
+        BoardChanged(p, true);
+    }
     PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
 }
 
 void UndoCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     if (p.play.UndoStack.size() < 2 || !p.frmKwintel.tmrSpelen.enabled) return;
-    if (UndoLastMove(p.board, p.play)) p.game.NoMovesShown = kFalse;
+    if (!UndoLastMove(p.board, p.play)) return;
+    p.game.NoMovesShown = kFalse;
+    BoardChanged(p, false);
 }
 
 void HintCommand(Program& p) {

@@ -9,6 +9,7 @@
 #include "forms/MainWindow.h"
 #include "game/GameState.h"
 #include "game/ShellState.h"
+#include "game/Winnability.h"
 #include "platform/Ports.h"
 #include "render/Sprites.h"
 #include "sound/Effects.h"
@@ -16,6 +17,8 @@
 #include "store/Settings.h"
 
 namespace kw {
+
+class SolverRunner;
 
 // The data tree beside the executable.
 struct ProgramPaths {
@@ -50,6 +53,10 @@ struct Program {
     GoodbyeModel frmEinde;
     ShellState shell;
     Sprites sprites;
+    WinnabilityState winnability;
+    // Decides the board on its own thread; main() wires one, and a program without it
+    // shows no winnability.
+    SolverRunner* solver = nullptr;
 };
 
 }  // namespace kw

@@ -288,7 +288,7 @@ private:
             cut_ = true;
             return true;
         }
-        if ((++nodes_ & 1023) == 1) {
+        if ((++nodes_ & 255) == 1) {
             if (nodes_ >= budget_.nodes || stop_.stop_requested() ||
                 std::chrono::steady_clock::now() >= deadline_) {
                 stopped_ = true;
