@@ -120,7 +120,7 @@ struct Position {
     TileSet left;  // tiles on the board
     TileSet free;  // those of them that are free
     uint64_t key = 0;
-    bool newPair = true;  // a class has come down to two tiles since the last full check
+    bool newPair = true;  // a class has come down to two or four tiles since the last full check
 };
 
 struct Move {
@@ -171,7 +171,8 @@ private:
         p.free.Remove(a);
         p.free.Remove(b);
         p.key ^= keys_[static_cast<std::size_t>(a)] ^ keys_[static_cast<std::size_t>(b)];
-        if ((p.left & board_.classes[static_cast<std::size_t>(Tile(a).match)]).Count() == 2) p.newPair = true;
+        const int classLeft = (p.left & board_.classes[static_cast<std::size_t>(Tile(a).match)]).Count();
+        if (classLeft == 2 || classLeft == 4) p.newPair = true;
         const TileSet touched = (Blocks(a) | Blocks(b)) & p.left;
         touched.Without(p.free).ForEach([&](int t) {
             if (board_.IsFree(t, p.left)) p.free.Add(t);
@@ -258,18 +259,68 @@ private:
     // like: play on, taking away every free tile of such a class alone and every pair of
     // a class of two once both are free. Whatever a real game takes away this play can take
     // too, and taking away more never blocks a tile; so tiles it cannot clear are lost.
+    // Can u and v go together some time: neither lies above the other.
+    bool CanPair(int u, int v) const { return !Tile(u).above.Has(v) && !Tile(v).above.Has(u); }
+    // Must a tile of (u, v) go before a tile of (w, z)?
+    bool Before(int u, int v, int w, int z) const {
+        const TileSet later = Tile(w).above | Tile(z).above;
+        return later.Has(u) || later.Has(v);
+    }
+
+    // Of the three ways to pair four tiles, how many can be played: no pair with one tile
+    // above the other, and not each pair having to go before the other. One of them in way.
+    int Pairings(const TileSet& four, int way[4]) const {
+        int t[4], n = 0;
+        four.ForEach([&](int i) { t[n++] = i; });
+        static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+        int found = 0;
+        for (const auto& w : kWays) {
+            const int a = t[w[0]], b = t[w[1]], c = t[w[2]], d = t[w[3]];
+            if (!CanPair(a, b) || !CanPair(c, d)) continue;
+            if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
+            if (found++ == 0) {
+                way[0] = a, way[1] = b, way[2] = c, way[3] = d;
+            }
+        }
+        return found;
+    }
+
+    // Lost even when the tiles of every class with more than two left could pair as they
+    // like: play on, taking away every free tile of such a class alone and every pair that
+    // is bound to go together once both are free. Whatever a real game takes away this play
+    // can take too, and taking away more never blocks a tile; so tiles it cannot clear are
+    // lost. Bound together are the last two of a class, and the pairs of the only way four
+    // tiles of a class can be paired; four that cannot be paired at all are lost at once.
     bool CannotClear(const Position& p) const {
         TileSet fixed;
+        int partner[kMostSolverTiles];
         for (const TileSet& cls : board_.classes) {
             const TileSet here = p.left & cls;
-            if (here.Count() == 2) fixed = fixed | here;
+            const int count = here.Count();
+            int way[4] = {0, 0, 0, 0};
+            if (count == 2) {
+                int a = -1, b = -1;
+                here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
+                partner[a] = b, partner[b] = a;
+                fixed = fixed | here;
+            } else if (count == 4) {
+                const int ways = Pairings(here, way);
+                if (ways == 0) return true;
+                if (ways == 1) {
+                    partner[way[0]] = way[1], partner[way[1]] = way[0];
+                    partner[way[2]] = way[3], partner[way[3]] = way[2];
+                    fixed = fixed | here;
+                }
+            }
         }
         TileSet on = p.left, free = p.free;
         while (true) {
             TileSet gone = free.Without(fixed);
             (free & fixed).ForEach([&](int t) {
-                TileSet pair = on & board_.classes[static_cast<std::size_t>(Tile(t).match)];
-                if (pair.Without(free).Empty()) gone = gone | pair;
+                if (free.Has(partner[t])) {
+                    gone.Add(t);
+                    gone.Add(partner[t]);
+                }
             });
             if (gone.Empty()) return !on.Empty();
             on = on.Without(gone);
@@ -351,7 +402,7 @@ private:
         if (OutOfBudget()) return Back(depth);
         if (lost_.Has(p.left, p.key) || PlainlyLost(p)) return Back(depth);
         // A board that passed the full check keeps passing it until a class comes down to
-        // two tiles: what cleared it then clears it without the pairs taken since.
+        // two or four tiles: what cleared it then clears it without the pairs taken since.
         if (p.newPair && CannotClear(p)) return Back(depth);
         p.newPair = false;
         const std::size_t reduced = line_.size();
