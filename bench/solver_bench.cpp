@@ -8,7 +8,8 @@
 //    percentile of the time per deal.
 // Each board is solved on one thread; the boards are shared out over several threads.
 // KWINTEL_SOLVER_POSITIONS (per layout, default 2000), KWINTEL_SOLVER_DEALS (per deck,
-// default 2000) and KWINTEL_SOLVER_THREADS (default 4) set the sizes.
+// default 2000) and KWINTEL_SOLVER_THREADS (default 4) set the sizes; KWINTEL_SOLVER_MS the
+// time budget of one board (default the solver's own).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -113,7 +114,9 @@ std::vector<Sample> SolveMany(int count, MakeBoard make) {
             for (int n; (n = next++) < count;) {
                 const kw::Board board = make(n);
                 const auto start = std::chrono::steady_clock::now();
-                const kw::SolveResult result = kw::Solve(board.CellGrid, board.TileGrid);
+                kw::SolverBudget budget;
+                budget.time = std::chrono::milliseconds(FromEnvironment("KWINTEL_SOLVER_MS", static_cast<int>(budget.time.count())));
+                const kw::SolveResult result = kw::Solve(board.CellGrid, board.TileGrid, budget);
                 const auto took = std::chrono::steady_clock::now() - start;
                 samples[static_cast<std::size_t>(n)] = {std::chrono::duration<double, std::milli>(took).count(),
                                                         result.nodes, result.verdict};
