@@ -54,6 +54,8 @@ std::filesystem::path SwitchFile(const Program& p) { return p.paths.Data() / kWi
 
 void SaveWinnabilitySwitch(const Program& p) {
     const std::filesystem::path file = SwitchFile(p);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
@@ -62,7 +64,6 @@ void SaveWinnabilitySwitch(const Program& p) {
         out << (p.winnability.shown ? '1' : '0');
         if (!out.flush()) return;
     }
-    std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) std::filesystem::remove(temporary, error);
 }

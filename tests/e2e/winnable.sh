@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: the winnability text and the way back, in the real program under Xvfb. A
-# layout of twelve stacks of four tiles; pairs of stacks are clicked in random order until
+# layout of eighteen stacks of four tiles; pairs of stacks are clicked in random order until
 # the status says "Niet meer winbaar" (a new game when one gets cleared or stuck first).
 # Then "Terug naar winbare stand" brings "Winbaar" back; the game is played to the end, and
 # the score file must show the clock twenty seconds on for each way back and one hint each.
@@ -47,9 +47,9 @@ done
 rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm" "$prog/Data/Winbaarheid.dat" "$prog"/Data2/*.lay
 
 # Stacks of four tiles, one right on the other on layers 1 to 4, at columns 3, 7, .. 23 of
-# rows 3 and 9.
+# rows 3, 9 and 15.
 stack_columns=(3 7 11 15 19 23)
-stack_rows=(3 9)
+stack_rows=(3 9 15)
 {
     grid=""
     for ((p = 1; p <= 3400; p++)); do
@@ -169,7 +169,7 @@ pass() {
     local args=() i j
     while read -r i j; do
         args+=(mousemove "$(slot_x "$i")" "$(slot_y "$i")" click 1 mousemove "$(slot_x "$j")" "$(slot_y "$j")" click 1)
-    done < <(for ((i = 0; i < 12; i++)); do for ((j = i + 1; j < 12; j++)); do echo "$i $j"; done; done | shuf)
+    done < <(for ((i = 0; i < 18; i++)); do for ((j = i + 1; j < 18; j++)); do echo "$i $j"; done; done | shuf)
     xdotool "${args[@]}"
     sleep 0.3
 }
