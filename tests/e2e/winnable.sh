@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: the winnability text and the way back, in the real program under Xvfb. A
-# layout of eighteen stacks of four tiles; pairs of stacks are clicked in random order until
+# layout of twelve stacks of five tiles; pairs of stacks are clicked in random order until
 # the status says "Niet meer winbaar" (a new game when one gets cleared or stuck first).
 # Then "Terug naar winbare stand" brings "Winbaar" back; the game is played to the end, and
 # the score file must show the clock twenty seconds on for each way back and one hint each.
@@ -46,16 +46,16 @@ for dir in Data Data2 Beeld Beeld2 Beeld3 Beeld4 Geluid Geluid2; do
 done
 rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm" "$prog/Data/Winbaarheid.dat" "$prog"/Data2/*.lay
 
-# Stacks of four tiles, one right on the other on layers 1 to 4, at columns 3, 7, .. 23 of
-# rows 3, 9 and 15.
+# Stacks of five tiles, one right on the other on layers 1 to 5, at columns 3, 7, .. 23 of
+# rows 3 and 9: tall stacks often hold two tiles of a kind, the way to lose a game.
 stack_columns=(3 7 11 15 19 23)
-stack_rows=(3 9 15)
+stack_rows=(3 9)
 {
     grid=""
     for ((p = 1; p <= 3400; p++)); do
         layer=$(( 1 + (p - 1) / 680 )); y=$(( 1 + ((p - 1) % 680) / 34 )); x=$(( 1 + (p - 1) % 34 ))
         cell=0
-        if [ "$layer" -le 4 ]; then
+        if [ "$layer" -le 5 ]; then
             for row in "${stack_rows[@]}"; do
                 for column in "${stack_columns[@]}"; do
                     [ "$x" -eq "$column" ] && [ "$y" -eq "$row" ] && cell=1
@@ -158,8 +158,8 @@ status() {
 
 # A point on every tile of stack n: the faces of the upper layers lie 10 pixels further right
 # and up each.
-slot_x() { echo $((field_x + 27 * ${stack_columns[$(($1 % 6))]} + 42)); }
-slot_y() { echo $((field_y + 34 * ${stack_rows[$(($1 / 6))]})); }
+slot_x() { echo $((field_x + 27 * ${stack_columns[$(($1 % 6))]} + 47)); }
+slot_y() { echo $((field_y + 34 * ${stack_rows[$(($1 / 6))]} - 5)); }
 click_slot() { xdotool mousemove --sync "$(slot_x "$1")" "$(slot_y "$1")" click 1; }
 
 # One pass over all pairs of stacks in random order, in one run of xdotool. A message box
@@ -169,7 +169,7 @@ pass() {
     local args=() i j
     while read -r i j; do
         args+=(mousemove "$(slot_x "$i")" "$(slot_y "$i")" click 1 mousemove "$(slot_x "$j")" "$(slot_y "$j")" click 1)
-    done < <(for ((i = 0; i < 18; i++)); do for ((j = i + 1; j < 18; j++)); do echo "$i $j"; done; done | shuf)
+    done < <(for ((i = 0; i < 12; i++)); do for ((j = i + 1; j < 12; j++)); do echo "$i $j"; done; done | shuf)
     xdotool "${args[@]}"
     sleep 0.3
 }
