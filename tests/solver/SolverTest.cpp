@@ -3,6 +3,7 @@
 // ClickTile, hand-built positions, the deals of every shipped layout, budget and stop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -23,6 +24,13 @@ struct Coded {
     Anchor at;
     std::string code;
 };
+
+// A budget of positions alone: the verdicts do not hang on the speed of the build.
+SolveResult Decide(const Board& board) {
+    SolverBudget budget;
+    budget.time = std::chrono::hours(1);
+    return Solve(board.CellGrid, board.TileGrid, budget);
+}
 
 Board CodedBoard(const std::vector<Coded>& tiles) {
     Board board;
@@ -166,7 +174,7 @@ TEST(SolverTest, AgreesWithTheExhaustiveSearchAndEveryWinningLineClearsTheBoard)
     for (int round = 0; round < 4000; ++round) {
         const Board board = RandomSmallBoard(rng, 20, round % 2 == 0);
         const bool expected = Reference(board).Winnable();
-        const SolveResult result = Solve(board.CellGrid, board.TileGrid);
+        const SolveResult result = Decide(board);
         ASSERT_NE(result.verdict, Verdict::Unknown) << "round " << round;
         ASSERT_EQ(result.verdict == Verdict::Winnable, expected) << "round " << round;
         if (expected) {
@@ -210,7 +218,7 @@ TEST(SolverTest, HandBuiltPositions) {
     };
     for (const HandCase& c : cases) {
         const Board board = CodedBoard(c.tiles);
-        const SolveResult result = Solve(board.CellGrid, board.TileGrid);
+        const SolveResult result = Decide(board);
         EXPECT_EQ(result.verdict, c.verdict) << c.name;
         if (c.verdict == Verdict::Winnable) {
             EXPECT_EQ(PlayLine(board, result.pairs), "") << c.name;
@@ -237,11 +245,18 @@ TEST(SolverTest, FourOfAKindEveryFirstPairInBothClickOrders) {
             ASSERT_EQ(ClickTile(board, play, target.at(first)), ClickOutcome::Selected);
             HoverOver(play, second);
             ASSERT_EQ(ClickTile(board, play, target.at(second)), ClickOutcome::Removed);
-            EXPECT_EQ(Solve(board.CellGrid, board.TileGrid).verdict, f.after)
+            EXPECT_EQ(Decide(board).verdict, f.after)
                 << "first pair " << f.a << "," << f.b << (swapped ? " clicked the other way" : "");
         }
     }
 }
+
+// Fewer deals where the sanitizers make every position thirty times dearer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDealsPerLayout = 60;
+#else
+constexpr int kDealsPerLayout = 300;
+#endif
 
 TEST(SolverTest, EveryDealOfEveryShippedLayoutIsWinnable) {
     const auto dir = std::filesystem::path(KWINTEL_DATA_DIR) / "Data2";
@@ -255,9 +270,9 @@ TEST(SolverTest, EveryDealOfEveryShippedLayoutIsWinnable) {
         ASSERT_TRUE(LoadLayout(board, dir, entry.path().filename().string(), error)) << error;
         SeededRandom random(static_cast<uint32_t>(layouts));
         RecordingDialogs dialogs;
-        for (int deal = 0; deal < 300; ++deal) {
+        for (int deal = 0; deal < kDealsPerLayout; ++deal) {
             ASSERT_TRUE(DealTiles(board, random, dialogs)) << entry.path();
-            const SolveResult result = Solve(board.CellGrid, board.TileGrid);
+            const SolveResult result = Decide(board);
             EXPECT_EQ(result.verdict, Verdict::Winnable) << entry.path() << " deal " << deal;
             if (result.verdict == Verdict::Winnable) {
                 ASSERT_EQ(PlayLine(board, result.pairs), "") << entry.path() << " deal " << deal;
@@ -294,7 +309,7 @@ TEST(SolverTest, BudgetAndStopGiveUnknown) {
     EXPECT_EQ(stopped.verdict, Verdict::Unknown);
     EXPECT_TRUE(stopped.pairs.empty());
     // With the budget the same board is decided.
-    EXPECT_NE(Solve(board.CellGrid, board.TileGrid).verdict, Verdict::Unknown);
+    EXPECT_NE(Decide(board).verdict, Verdict::Unknown);
 }
 
 }  // namespace
