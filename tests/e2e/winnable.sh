@@ -207,8 +207,8 @@ step "the status says \"Niet meer winbaar\""
 
 back_to_winnable() {
     open_menu
-    # Nieuw spel, Kies een ....., In / uitschakelen ..., Zet ongedaan maken, Terug naar ...
-    menu_keys Down Down Down Down Down Return
+    # "Terug naar winbare stand" by its access key.
+    menu_keys t
     backs=$((backs + 1))
     sleep 0.4
     [ "$(status)" = winnable ] || fail "after \"Terug naar winbare stand\" the status does not say \"Winbaar\""
