@@ -401,6 +401,8 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
     lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
+    // Right of the decoration column, where no other control lies.
+    lblWinbaar = NewLabel(client, "lblWinbaar", CaptionFont(), kColumnRight + 240, kValueTop);
 
     picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
@@ -676,7 +678,8 @@ void frmKwintel::SyncControls() {
                                                        {lblTijd, &model_.lblTijd},
                                                        {lblStraf, &model_.lblStraf},
                                                        {lblPauze, &model_.lblPauze},
-                                                       {lblKansen, &model_.lblKansen}};
+                                                       {lblKansen, &model_.lblKansen},
+                                                       {lblWinbaar, &model_.lblWinbaar}};
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }
