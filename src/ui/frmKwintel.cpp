@@ -401,8 +401,10 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
     lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
-    // Right of the decoration column, where no other control lies.
-    lblWinbaar = NewLabel(client, "lblWinbaar", CaptionFont(), kColumnRight + 240, kValueTop);
+    // In the menu bar's right corner, where it covers no control of the client area.
+    lblWinbaar = NewLabel(menuBar(), "lblWinbaar", Arial(9.75, true), 0, 0);
+    lblWinbaar->setContentsMargins(0, 0, 8, 0);
+    menuBar()->setCornerWidget(lblWinbaar, Qt::TopRightCorner);
 
     picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
