@@ -144,9 +144,13 @@ step "starting $prog/kwintel"
 SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-step "splash and its system requirements"
+step "splash and its system requirements, closed by a Return held down"
+# The Return stays down until the menu below has been tried: its repeats go to the main
+# window, as they do when the release is lost (xdotool's "windowactivate --sync key
+# Return" on the message box loses it: the press closes the window the release is for).
 message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
-press_in "$message" Return
+xdotool windowfocus --sync "$message" 2>/dev/null || xdotool windowfocus "$message"
+xdotool keydown Return
 wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 
 step "main window"
@@ -167,6 +171,25 @@ open_menu() {
     sleep 0.3
 }
 menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
+step "with the Return still repeating, a click on the menu title opens the menu"
+before_menu="$(visible_windows)"
+xdotool mousemove --sync $((field_x + 400)) $((field_y + 300))
+sleep 0.3
+xdotool mousemove --sync "$menu_x" "$menu_y" click 1
+# Long enough for many repeats: each would take the menu one item further, the third
+# would deal a game and close the menu.
+sleep 1.5
+menu_popup=""
+for id in $(comm -13 <(echo "$before_menu") <(visible_windows)); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "${HEIGHT:-0}" -ge 100 ] && menu_popup="$id"
+done
+xdotool key Escape
+xdotool keyup Return
+[ -n "$menu_popup" ] || fail "the menu did not stay open: the held Return went through it"
+for _ in $(seq 30); do window_open "$menu_popup" || break; sleep 0.1; done
+window_open "$menu_popup" && fail "the menu did not close with Escape"
 
 step "Nieuw spel > Kwintel Gewoon"
 open_menu
