@@ -1,5 +1,6 @@
 // The normal game: its start and the shape all three starts share, the deal with the per-game
 // reset, the play loop, the clock, the start prompt, the mouse on the play field, undo and hint.
+#include <algorithm>
 #include <string>
 
 #include "board/Deal.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kPlayLoopInterval = 50;
 constexpr int16_t kTimeBarHintStep = 20;
+// Any fill above 100 costs one chance on the next tick; hints taken in a row (during a pause,
+// say) stop here instead of running the 16-bit fill round to a negative value.
+constexpr int16_t kTimeBarMostFill = 102;
 
 constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
 constexpr const char* kNoMovesTitle = "SPEL UIT !";
@@ -284,7 +288,8 @@ void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
     if (p.game.TimeLimitCode == 0)
-        p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+        p.game.TimeBarPercent = std::min<int16_t>(
+            static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep), kTimeBarMostFill);
     if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);
 }
 
