@@ -224,6 +224,14 @@ void AbandonGame(Program& p) {
     ++p.sprites.fieldVersion;
 }
 
+// The status bar after the layout chooser: the tiles of the layout on the board, and nothing
+// of the game that was there (its moves, clock and time bar).
+void ShowChosenLayoutCount(Program& p) {
+    ShowStatusLabels(p, false);
+    ShowTimeBarDisplay(p, false);
+    p.frmKwintel.lblAantalBlokjes.caption = std::to_string(p.board.TilesLeft);
+}
+
 void CancelResumes(Program& p) {
     p.shell.afterHelp = ResumeTimers{};
     p.shell.afterAbout = ResumeTimers{};
