@@ -72,6 +72,7 @@ struct MainWindowModel {
     Label lblTijd2{"De tijd", false, kColourDarkBlue};
     Label lblTijd{"00:00:00", false, kColourDarkRed};
     Shape picTijdbalk{false};  // the time bar of the timed game
+    Label lblTijdBalk{"0 %", false, kColourDarkBlue};  // inside the bar; drawing the bar hides it
     Label lblPauze{"even pauzeren ...", false, kColourRed};
     Label lblKansen2{"Aantal kansen", false, kColourDarkBlue};
     Label lblKansen{"20", false, kColourDarkRed};

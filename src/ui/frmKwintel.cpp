@@ -224,6 +224,11 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
 
     picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
+    lblTijdBalk = new QLabel(picTijdbalk);
+    lblTijdBalk->setObjectName(QStringLiteral("lblTijdBalk"));
+    lblTijdBalk->setFont(Arial(8.25, true));
+    lblTijdBalk->setAlignment(Qt::AlignCenter);
+    lblTijdBalk->setGeometry(picTijdbalk->rect());
 
     cmdOngedaan = PictureButton(client, "cmdOngedaan", "KnopOngedaan.gif", 3840);
     cmdTekstTonen = PictureButton(client, "cmdTekstTonen", "KnopTekst.gif", 4560);
@@ -388,7 +393,8 @@ void frmKwintel::SyncControls() {
                                                        {lblStart, &model_.lblStart},
                                                        {lblTijd, &model_.lblTijd},
                                                        {lblPauze, &model_.lblPauze},
-                                                       {lblKansen, &model_.lblKansen}};
+                                                       {lblKansen, &model_.lblKansen},
+                                                       {lblTijdBalk, &model_.lblTijdBalk}};
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }

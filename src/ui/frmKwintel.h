@@ -86,6 +86,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblTijd2;
     QLabel* lblTijd;
     TimeBar* picTijdbalk;
+    QLabel* lblTijdBalk;  // inside picTijdbalk
     QLabel* lblPauze;
     QLabel* lblKansen2;
     QLabel* lblKansen;
@@ -145,7 +146,7 @@ class frmKwintel final : public QMainWindow {
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 10> labelsShown_;
+    std::array<Applied<Label>, 11> labelsShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
