@@ -301,8 +301,31 @@ press_in "$scores" Return
 wait_gone_id() { for _ in $(seq 50); do window_open "$1" || return 0; sleep 0.1; done; return 1; }
 wait_gone_id "$scores" || fail "the score window did not close with Sluiten"
 
-step "Stoppen"
+# Whether a window asks the window manager for no move: its Motif hints give functions
+# (flag 1) without "all" (1) and without "move" (4).
+asks_unmovable() {
+    local hints flags functions
+    hints="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)" || return 1
+    read -r flags functions _ <<<"$(sed 's/.*= //; s/,/ /g' <<<"$hints")"
+    [ -n "$functions" ] && (( (flags & 1) != 0 && (functions & 5) == 0 ))
+}
+
 main_window_still="$(wait_window 'TORVELA  :  KWINTEL' 5)"
+for window in "Opstelling:Down Down Right Down Return:EEN OPSTELLING KIEZEN" \
+              "Blokjes tonen:Down Down Right Down Down Right Return:VERDELING  VAN  DE  BLOKJES"; do
+    IFS=: read -r what keys title <<<"$window"
+    step "$what: a window that asks not to be moved"
+    xdotool windowfocus "$main_window_still" 2>/dev/null || true
+    open_menu
+    # shellcheck disable=SC2086
+    menu_keys $keys
+    id="$(wait_window "$title" 10)"
+    asks_unmovable "$id" || fail "$what: the window's Motif hints allow a move: $(xprop -id "$id" _MOTIF_WM_HINTS)"
+    press_in "$id" Return
+    wait_gone "$title" 10
+done
+
+step "Stoppen"
 xdotool windowfocus "$main_window_still" 2>/dev/null || true
 open_menu
 menu_keys Up Return
