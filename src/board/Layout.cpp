@@ -38,7 +38,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& f
 }
 
 std::string Quoted(const std::filesystem::path& file) {
-    return "\"" + file.filename().string() + "\"";
+    // Appended rather than "\"" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal put in front of a temporary string.
+    std::string quoted(1, '"');
+    quoted += file.filename().string();
+    quoted += '"';
+    return quoted;
 }
 
 std::string CheckGrid(const std::string& grid) {

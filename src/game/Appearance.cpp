@@ -145,6 +145,7 @@ void MarkAppearanceMenus(Program& p) {
 
 void LoadSettings(Program& p) {
     SettingsLoad outcome = SettingsLoad::DefaultsNotSaved;
+    PrepareUserData(p.paths);  // a failure shows as the settings file that cannot be saved
     try {
         outcome = LoadOrCreateSettings(p.settings, p.paths.SettingsFile());
     } catch (const std::exception&) {
