@@ -255,13 +255,26 @@ TEST_F(NormalGame, TheLastPairEndsTheGameOnTheNextTickWithTheScoreWindow) {
     ExpectGameControlsOn(p.frmKwintel);
 }
 
+// Each table holds other times, so the ten times of the result window show which table
+// the won game was ranked against.
 TEST_F(NormalGame, AWonGameGoesToTheTableOfTheCurrentLayout) {
     LoadAndStart();
+    const std::filesystem::path file = p.paths.ScoreFile();
+    WriteScoreValue(file, p.settings.LayoutName, PlaceKey(1), ScoreValue("Ans", 300, "0", "01/01/2026"));
+    WriteScoreValue(file, p.settings.LayoutName, PlaceKey(2), ScoreValue("Bob", 100, "1", "02/01/2026"));
+    WriteScoreValue(file, "Memory Gemakkelijk", PlaceKey(1), ScoreValue("Cor", 61, "0", "01/01/2026"));
+    WriteScoreValue(file, "Memory Moeilijk", PlaceKey(1), ScoreValue("Dik", 62, "0", "01/01/2026"));
+    WriteScoreValue(file, "Ander", PlaceKey(1), ScoreValue("Eva", 7, "0", "01/01/2026"));
     p.game.ElapsedSeconds = 42;
     for (const Anchor& a : kFourFreeTiles) Click(a);
     Tick();
-    EXPECT_NE(ReadBytes(p.paths.ScoreFile()).find("[" + p.settings.LayoutName + "]"), std::string::npos);
+    EXPECT_NE(ReadBytes(file).find("[" + p.settings.LayoutName + "]"), std::string::npos);
     ASSERT_EQ(fakes.dialogs.modals.size(), 1u);
+    TopTimeList expected;
+    expected.fill(EmptyTime);
+    expected[0] = 100;
+    expected[1] = 300;
+    EXPECT_EQ(p.scores.TopTimes, expected);
 }
 
 TEST_F(NormalGame, PlayLoopDoesNothingWhileTheProgramStops) {
