@@ -277,6 +277,21 @@ TEST_F(NormalGame, AWonGameGoesToTheTableOfTheCurrentLayout) {
     EXPECT_EQ(p.scores.TopTimes, expected);
 }
 
+// The tile under the mouse belonged to the old game: a click before the mouse moves again
+// selects nothing on the new board.
+TEST_F(NormalGame, ANewGameForgetsTheTileUnderTheMouse) {
+    for (MenuCommand start : {MenuCommand::NieuwSpel, MenuCommand::Tijdslimiet}) {
+        LoadAndStart();
+        const auto [x, y] = FaceCentre(kFourFreeTiles[1]);
+        PlayFieldMouseMove(p, x, y);
+        ASSERT_EQ(p.play.Hover.valid, kTrue);
+        MenuClick(p, start, 0);
+        EXPECT_EQ(p.play.Hover.valid, kFalse) << static_cast<int>(start);
+    }
+    PlayFieldClick(p, 0, 0);
+    EXPECT_EQ(p.play.Selection.active, kFalse);
+}
+
 TEST_F(NormalGame, PlayLoopDoesNothingWhileTheProgramStops) {
     LoadAndStart();
     p.game.GameMode = kModeStopping;
