@@ -53,6 +53,10 @@ enum class MenuCommand {
 };
 
 struct MainWindowModel {
+    // Moves on whenever a record of this model may have changed: the window shows the model
+    // again only then (see WindowChange).
+    uint64_t version = 0;
+
     // The window itself.
     std::string caption = "   TORVELA  :  KWINTEL";
     bool visible = false;
@@ -138,6 +142,20 @@ struct MainWindowModel {
     int16_t OrnamentStep = 0;
     // The picture files of imgOrnament1..3, top to bottom; empty until the first tick.
     std::array<std::string, 3> imgOrnament;
+};
+
+// Held by an event handler that may change any record of the main window: the version moves
+// on when the handler starts, so that a modal window it opens finds the window up to date,
+// and again when it ends.
+class WindowChange {
+  public:
+    explicit WindowChange(MainWindowModel& m) : model_(m) { ++model_.version; }
+    ~WindowChange() { ++model_.version; }
+    WindowChange(const WindowChange&) = delete;
+    WindowChange& operator=(const WindowChange&) = delete;
+
+  private:
+    MainWindowModel& model_;
 };
 
 // The timers of frmKwintel, for the window's one tick entry point.

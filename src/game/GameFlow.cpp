@@ -59,27 +59,34 @@ void ResetNewGame(Program& p) {
     StartGameMusic(p);
 }
 
+// Paints the board of the game's mode and sets the labels the painter writes.
+void PaintGameBoard(Program& p) {
+    p.shell.boardChanged = false;
+    MainWindowModel& m = p.frmKwintel;
+    StatusTexts texts;
+    if (p.game.GameMode == kModeMemory) {
+        PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings, p.game.ElapsedSeconds,
+                         texts);
+    } else {
+        PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds, p.game.MovesAvailable,
+                   texts);
+        m.lblAantalZetten.caption = texts.moves;
+    }
+    m.lblAantalBlokjes.caption = texts.tiles;
+    m.lblTijd.caption = texts.time;
+}
+
 // The board is painted again only after an event that can change it; otherwise the picture,
 // the free tiles and the move count stay as the last paint left them and only the clock moves.
-bool BoardNeedsPaint(Program& p) {
-    if (!p.shell.boardChanged) {
+void PaintChangedBoard(Program& p) {
+    if (p.shell.boardChanged)
+        PaintGameBoard(p);
+    else
         p.frmKwintel.lblTijd.caption = ClockText(p.game.ElapsedSeconds);
-        return false;
-    }
-    p.shell.boardChanged = false;
-    return true;
 }
 
 void NormalGameTick(Program& p) {
-    if (BoardNeedsPaint(p)) {
-        StatusTexts texts;
-        PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds,
-                   p.game.MovesAvailable, texts);
-        MainWindowModel& m = p.frmKwintel;
-        m.lblAantalBlokjes.caption = texts.tiles;
-        m.lblAantalZetten.caption = texts.moves;
-        m.lblTijd.caption = texts.time;
-    }
+    PaintChangedBoard(p);
     if (p.game.MovesAvailable == 0 && p.board.TilesLeft > 0 && p.game.NoMovesShown == kFalse) {
         p.game.NoMovesShown = kTrue;  // before the box: a tick while it is open stays silent
         p.ports.dialogs.Message(kNoMovesText, kNoMovesTitle, MessageIcon::Warning);
@@ -89,16 +96,15 @@ void NormalGameTick(Program& p) {
 }
 
 void MemoryGameTick(Program& p) {
-    if (BoardNeedsPaint(p)) {
-        StatusTexts texts;
-        PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings,
-                         p.game.ElapsedSeconds, texts);
-        p.frmKwintel.lblAantalBlokjes.caption = texts.tiles;
-        p.frmKwintel.lblTijd.caption = texts.time;
-    }
+    PaintChangedBoard(p);
     if (p.board.TilesLeft == 0) {
         EndOfGame(p, p.game.MemoryDifficulty == 0 ? kMemoryEasyTable : kMemoryHardTable);
     }
+}
+
+bool SameLook(const Hover& a, const Hover& b) {
+    if (a.valid == kFalse || b.valid == kFalse) return a.valid == b.valid;
+    return a.x == b.x && a.y == b.y && a.layer == b.layer;
 }
 
 // Hover from the tag of a click target; false when it names no tile.
@@ -160,6 +166,7 @@ void RunGame(Program& p, int32_t mode) {
     StopGameTimers(p);
     p.frmKwintel.tmrTijd.enabled = true;
     StartPlayLoop(p.frmKwintel);
+    PaintGameBoard(p);  // the new board shows at once, not on the first tick
 }
 
 void ShowTimeBarDisplay(Program& p, bool visible) {
@@ -222,7 +229,7 @@ void AbandonGame(Program& p) {
     p.play.HintPair.shown = kFalse;
     p.play.FreeTiles.Reset();
     p.sprites.picSpeelveld = p.sprites.picWissen;
-    ++p.sprites.fieldVersion;
+    FieldReplaced(p.sprites);
 }
 
 // The status bar after the layout chooser: the tiles of the layout on the board, and nothing
@@ -257,6 +264,14 @@ void PlayLoopTick(Program& p) {
     }
 }
 
+bool PlayLoopHasWork(const Program& p) {
+    const GameState& g = p.game;
+    if (g.GameMode != kModeNormal && g.GameMode != kModeMemory) return false;
+    if (p.shell.boardChanged || p.board.TilesLeft == 0) return true;
+    if (p.frmKwintel.lblTijd.caption != ClockText(g.ElapsedSeconds)) return true;
+    return g.GameMode == kModeNormal && g.MovesAvailable == 0 && g.NoMovesShown == kFalse;
+}
+
 void ClockTick(Program& p) {
     ++p.game.ElapsedSeconds;
 }
@@ -267,12 +282,14 @@ void StartPromptBlink(Program& p) {
 }
 
 void PlayFieldMouseMove(Program& p, int x, int y) {
-    p.shell.boardChanged = true;
-    if (HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y))) return;
-    if (p.game.GameMode == kModeNormal) p.play.Hover.valid = kFalse;
+    const Hover before = p.play.Hover;
+    if (!HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y)) && p.game.GameMode == kModeNormal)
+        p.play.Hover.valid = kFalse;
+    if (!SameLook(before, p.play.Hover)) p.shell.boardChanged = true;
 }
 
 void PlayFieldClick(Program& p, int x, int y) {
+    WindowChange change(p.frmKwintel);
     p.shell.boardChanged = true;
     const int hit = HitTest(p.play.imgBlokje, x, y);
     if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing

@@ -38,12 +38,20 @@ void GoodbyeTimer(Program& p);
 
 // A timer of frmKwintel fired.
 void TimerTick(Program& p, MainTimer timer);
+// Whether a tick of the timer would do anything now. The window arms a timer's real clock
+// only then; the ticks keep the moments of the timer's interval. The play loop has work
+// after an event that can change the board, when the clock label is behind the clock, and
+// while the end of the game or the missing moves are to be told; the music poll while a
+// tune is open. Every other timer always has work.
+bool TimerHasWork(const Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
+bool PlayLoopHasWork(const Program& p);
 void ClockTick(Program& p);        // tmrTijd
 void StartPromptBlink(Program& p); // tmrNieuwSpel
 void OrnamentTick(Program& p);     // tmrOrnament: the side decorations roll
 
-// The mouse on the play field at (x, y), play-field pixels.
+// The mouse on the play field at (x, y), play-field pixels. A move changes the board's
+// picture only when the tile under the mouse changes.
 void PlayFieldMouseMove(Program& p, int x, int y);
 void PlayFieldClick(Program& p, int x, int y);
 
@@ -124,6 +132,7 @@ void StartSoundDevices(Program& p);
 void StartMusic(Program& p);
 void StopMusic(Program& p);
 void MusicStatusTick(Program& p);       // tmrMidi
+bool MusicStatusHasWork(const Program& p);  // a tune is open: its end is looked for
 void ChooseMusic(Program& p, int index);        // mnuMuziek2(index)
 void ToggleSoundOption(Program& p, int index);  // mnuMuziek(index)
 void ToggleBackgroundMusic(Program& p);         // mnuMuziek3 "Muziek achtergrond"

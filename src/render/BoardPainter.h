@@ -1,5 +1,6 @@
-// The board painters: each call rebuilds the whole play field from the board model. The
-// normal and timed games also collect the free tiles and count the moves.
+// The board painters: each call brings the play field up to date with the board model,
+// redrawing only the places whose look changed since the last frame (the pixels are those of
+// a whole frame). The normal and timed games also collect the free tiles and count the moves.
 #pragma once
 
 #include <array>

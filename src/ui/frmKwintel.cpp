@@ -90,13 +90,23 @@ PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(sh
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kFieldWidth, kFieldHeight);
+    move_.setSingleShot(true);
+    connect(&move_, &QTimer::timeout, this, &PlayField::ForwardMove);
 }
 
+QRect PlayField::WidgetRect(const FieldRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
 void PlayField::Refresh() {
-    const uint64_t version = shell_.program().sprites.fieldVersion;
+    const Sprites& sprites = shell_.program().sprites;
+    const uint64_t version = sprites.fieldVersion;
     if (version == shownVersion_) return;
+    const bool missed = version != shownVersion_ + 1;
     shownVersion_ = version;
-    update();
+    if (missed) {
+        update();
+        return;
+    }
+    for (const FieldRect& part : sprites.fieldChanged) update(WidgetRect(part));
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
@@ -108,24 +118,33 @@ void PlayField::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Rgb(kFieldGreen));
         return;
     }
-    painter.drawImage(event->rect(), SurfaceImage(field), event->rect());
+    const QImage image = SurfaceImage(field);
+    for (const QRect& part : event->region()) painter.drawImage(part, image, part);
     if (field.width < width() || field.height < height()) {
-        const QRegion rest = QRegion(rect()) - QRegion(0, 0, field.width, field.height);
+        const QRegion rest = event->region() - QRegion(0, 0, field.width, field.height);
         for (const QRect& part : rest) painter.fillRect(part, Rgb(kFieldGreen));
     }
 }
 
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    moveAt_ = event->position().toPoint();
+    if (!move_.isActive()) move_.start(0);
+}
+
+void PlayField::ForwardMove() {
+    move_.stop();
+    const QPoint at = moveAt_;
     shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at.x(), at.y()); });
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();  // the press lands on the tile the mouse is over
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 // A click is a press and a release of the left button on the field.
 void PlayField::mouseReleaseEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
     const QPoint at = event->position().toPoint();
@@ -258,7 +277,7 @@ QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const 
 }
 
 void frmKwintel::BindTimers() {
-    const std::pair<QTimer*, MainTimer> timers[] = {
+    const std::pair<PacedTimer*, MainTimer> timers[] = {
         {&tmrSpelen, MainTimer::tmrSpelen},       {&tmrTijd, MainTimer::tmrTijd},
         {&tmrNieuwSpel, MainTimer::tmrNieuwSpel}, {&tmrPauze, MainTimer::tmrPauze},
         {&tmrTijdSpel, MainTimer::tmrTijdSpel},   {&tmrMidi, MainTimer::tmrMidi},
@@ -268,12 +287,12 @@ void frmKwintel::BindTimers() {
                               &model_.tmrPauze,   &model_.tmrTijdSpel, &model_.tmrMidi,
                               &model_.tmrOrnament};
     for (std::size_t i = 0; i < std::size(timers); ++i) {
-        QTimer* timer = timers[i].first;
+        PacedTimer* timer = timers[i].first;
         const MainTimer which = timers[i].second;
-        connect(timer, &QTimer::timeout, this, [this, which] {
+        connect(timer, &PacedTimer::timeout, this, [this, which] {
             shell_.Forward([this, which] { TimerTick(shell_.program(), which); });
         });
-        timers_.push_back({timer, records[i]});
+        timers_.push_back({timer, records[i], which});
     }
 }
 
@@ -334,6 +353,17 @@ QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
 // ---- showing the model ------------------------------------------------------------------
 
 void frmKwintel::Sync() {
+    if (shownVersion_ != model_.version || menuTriggered_) {
+        shownVersion_ = model_.version;
+        SyncModel();
+    }
+    for (const TimerBinding& binding : timers_)
+        binding.timer->Follow(*binding.record, TimerHasWork(shell_.program(), binding.which));
+    picSpeelveld->Refresh();
+    picTijdbalk->Refresh();
+}
+
+void frmKwintel::SyncModel() {
     if (menuRevision_ != model_.menuRevision) RebuildMenu();
     // A click on a checkable item toggles the action itself: after a click, compare the
     // actions' own marks too.
@@ -348,9 +378,6 @@ void frmKwintel::Sync() {
         binding.bound = true;
     }
     SyncControls();
-    for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
-    picSpeelveld->Refresh();
-    picTijdbalk->Refresh();
     SyncWindow();
 }
 
@@ -413,8 +440,14 @@ void frmKwintel::SyncControls() {
     for (i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : QPixmap(QString::fromStdString(file)));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(file));
     }
+}
+
+const QPixmap& frmKwintel::Ornament(const std::string& file) {
+    auto it = ornaments_.find(file);
+    if (it == ornaments_.end()) it = ornaments_.emplace(file, QPixmap(QString::fromStdString(file))).first;
+    return it->second;
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

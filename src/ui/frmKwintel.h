@@ -6,12 +6,16 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QTimer>
+#include <QPixmap>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
+#include "render/Sprites.h"
 #include "ui/Binding.h"
+#include "ui/PacedTimer.h"
 
 class QFrame;
 class QLabel;
@@ -28,9 +32,12 @@ class PlayField final : public QWidget {
   public:
     PlayField(Shell& shell, QWidget* parent);
 
-    // Repaints when the surface differs from what was shown last: the play loop redraws the
-    // whole field twenty times a second, mostly into the same pixels.
+    // Repaints what changed since the picture shown last: the parts the painter reports when
+    // the window missed no version, else the whole field.
     void Refresh();
+
+    // Where a rectangle of play-field pixels lies in the widget.
+    static QRect WidgetRect(const FieldRect& r);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,9 +46,14 @@ class PlayField final : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ForwardMove();
+
     Shell& shell_;
     bool pressed_ = false;
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
+    // Moves are passed on once per pass of the event loop, the last position of a burst.
+    QTimer move_;
+    QPoint moveAt_;
 };
 
 // picTijdbalk: shows the time-bar surface, repainting when its version moves on.
@@ -64,7 +76,8 @@ class frmKwintel final : public QMainWindow {
   public:
     explicit frmKwintel(Shell& shell, QWidget* parent = nullptr);
 
-    // Shows the model: window, menu, labels, buttons, lines and timers; repaints the field.
+    // Shows the model when its version moved on: window, menu, labels, buttons and lines;
+    // then the timers and what changed on the field and the time bar.
     void Sync();
 
     // The action of a menu item by its control name and, for control arrays, its index.
@@ -100,13 +113,13 @@ class frmKwintel final : public QMainWindow {
     QLabel* imgOrnament2;
     QLabel* imgOrnament3;
 
-    QTimer tmrSpelen;
-    QTimer tmrTijd;
-    QTimer tmrNieuwSpel;
-    QTimer tmrPauze;
-    QTimer tmrTijdSpel;
-    QTimer tmrMidi;
-    QTimer tmrOrnament;
+    PacedTimer tmrSpelen;
+    PacedTimer tmrTijd;
+    PacedTimer tmrNieuwSpel;
+    PacedTimer tmrPauze;
+    PacedTimer tmrTijdSpel;
+    PacedTimer tmrMidi;
+    PacedTimer tmrOrnament;
 
     // The height of the client area under the menu bar.
     static constexpr int kClientHeight = 780;
@@ -125,8 +138,9 @@ class frmKwintel final : public QMainWindow {
         bool bound = false;
     };
     struct TimerBinding {
-        QTimer* timer;
+        PacedTimer* timer;
         const Timer* record;
+        MainTimer which;
     };
 
     QWidget* BuildClient();
@@ -135,13 +149,16 @@ class frmKwintel final : public QMainWindow {
     void BindTimers();
     void RebuildMenu();
     void AddMenuChildren(QMenu& menu, const MenuNode& node);
+    void SyncModel();
     void SyncWindow();
     void SyncControls();
+    const QPixmap& Ornament(const std::string& file);
 
     Shell& shell_;
     MainWindowModel& model_;
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
+    uint64_t shownVersion_ = ~uint64_t{0};  // the model's version on screen
     std::vector<MenuBinding> menu_;
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
@@ -150,6 +167,7 @@ class frmKwintel final : public QMainWindow {
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
+    std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
 };
 
 }  // namespace kw::ui

@@ -203,6 +203,7 @@ TEST_F(NormalGame, NoMoveLeftIsToldOncePerGameAndTheGameGoesOn) {
         const Anchor& a = kFourFreeTiles[static_cast<std::size_t>(i)];
         p.board.TileGrid.at(a.x, a.y, a.layer) = codes[i];
     }
+    p.shell.boardChanged = true;  // the codes changed as a deal changes them
     int ticksWhileOpen = 0;
     dialogs.whileOpen = [&] {
         ++ticksWhileOpen;

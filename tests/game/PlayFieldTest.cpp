@@ -192,7 +192,7 @@ TEST_F(PlayField, UndoPutsTheClickTargetsBack) {
 
 struct HintCase {
     const char* name;
-    bool painted;  // a frame has collected the free tiles
+    bool painted;  // a frame has collected the free tiles (the start paints one at once)
     int32_t timeLimitCode;
     int32_t mode;
     bool marked;
@@ -206,7 +206,7 @@ class HintConditions : public GameTest, public ::testing::WithParamInterface<Hin
 TEST_P(HintConditions, HintMarksAPairOrSaysThereIsNone) {
     const HintCase c = GetParam();
     LoadAndStart();
-    if (c.painted) Tick();
+    if (!c.painted) p.play.FreeTiles.Reset();  // as before any frame
     p.game.TimeLimitCode = c.timeLimitCode;
     p.game.GameMode = c.mode;
     p.game.ElapsedSeconds = 100;
@@ -273,6 +273,102 @@ TEST_F(PlayField, AGameLeftAloneIsNotRepaintedButItsClockMoves) {
     MenuClick(p, MenuCommand::TekstTonen);
     Tick();
     EXPECT_EQ(p.sprites.fieldVersion, painted + 2);
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// The new board is on the field when the start returns, before any tick.
+TEST_F(PlayField, ANewGameIsPaintedAtOnce) {
+    Load();
+    const uint64_t before = p.sprites.fieldVersion;
+    MenuClick(p, MenuCommand::NieuwSpel);
+    EXPECT_GT(p.sprites.fieldVersion, before);
+    EXPECT_NE(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);
+    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "4");
+    EXPECT_EQ(p.play.FreeTiles.size(), 4);
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));  // the first tick has nothing left to do
+}
+
+// Moves within one tile, or over the bare field while nothing is marked, change no picture:
+// the play loop stays idle. Moving onto another tile, or off the board, repaints.
+TEST_F(PlayField, OnlyAMoveToAnotherTileMakesWorkForThePlayLoop) {
+    LoadAndStart();
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    const uint64_t painted = p.sprites.fieldVersion;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    PlayFieldMouseMove(p, x + 3, y - 2);  // the same tile
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    const auto [x2, y2] = FaceCentre(kFourFreeTiles[1]);
+    PlayFieldMouseMove(p, x2, y2);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    EXPECT_EQ(p.sprites.fieldVersion, painted + 1);
+    ASSERT_EQ(p.sprites.fieldChanged.size(), 2u);  // the tile that lost the mark, the one that got it
+
+    PlayFieldMouseMove(p, 900, 600);  // off the board
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    PlayFieldMouseMove(p, 905, 610);
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+}
+
+// The play loop has work while the clock label is behind the clock, and while the end of the
+// game is to be handled; the music poll only while a tune is open.
+TEST_F(PlayField, TimersHaveWorkOnlyWhenATickWouldChangeSomething) {
+    LoadAndStart();
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrTijd));
+    TimerTick(p, MainTimer::tmrTijd);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    EXPECT_EQ(p.frmKwintel.lblTijd.caption, "00:00:01");
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    p.board.TilesLeft = 0;
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    p.board.TilesLeft = 4;
+    p.frmKwintel.tmrSpelen.enabled = false;
+    p.shell.boardChanged = true;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    p.frmKwintel.tmrMidi.enabled = true;
+    p.sound.MusicPolling = -1;
+    p.sound.TuneOpen = false;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrMidi));
+    p.sound.TuneOpen = true;
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrMidi));
+    p.frmKwintel.tmrMidi.enabled = false;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrMidi));
+}
+
+// The window shows the model again only when its version moved on: the clock and the mouse
+// change no record of the window, a tick that writes a label and every command do.
+TEST_F(PlayField, TheWindowsVersionMovesOnWithEveryChangeOfItsRecords) {
+    LoadAndStart();
+    uint64_t version = p.frmKwintel.version;
+    TimerTick(p, MainTimer::tmrTijd);
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_EQ(p.frmKwintel.version, version);
+    Tick();  // the clock label and the repainted board
+    EXPECT_GT(p.frmKwintel.version, version);
+    version = p.frmKwintel.version;
+    Tick();  // nothing to do
+    EXPECT_EQ(p.frmKwintel.version, version);
+    MenuClick(p, MenuCommand::Pauze);
+    EXPECT_GT(p.frmKwintel.version, version);
+    version = p.frmKwintel.version;
+    TimerTick(p, MainTimer::tmrPauze);
+    EXPECT_GT(p.frmKwintel.version, version);
 }
 
 }  // namespace

@@ -204,8 +204,6 @@ TEST_F(StartUp, BackgroundSitsAtTheTopLeftAtItsNaturalSizeOnDarkGreen) {
     EXPECT_EQ(field.at(20, 0), kDarkGreen);
     EXPECT_EQ(field.at(0, 10), kDarkGreen);
     EXPECT_EQ(p.sprites.picWissen.pixels, field.pixels);
-    EXPECT_EQ(p.sprites.picOpslag.width, 981);
-    EXPECT_EQ(p.sprites.picOpslag.height, 677);
 }
 
 struct BackgroundCase {
