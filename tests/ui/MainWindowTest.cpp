@@ -385,7 +385,10 @@ class MainWindowTest : public QObject {
         QVERIFY(window.picTijdbalk->rect().contains(label->geometry()));
         ui.Trigger("mnuTijdslimiet", 0);
         QVERIFY(!label->isVisibleTo(&window));
-        ui.program.frmKwintel.lblTijdBalk.visible = true;
+        {
+            kw::WindowChange change(ui.program.frmKwintel);
+            ui.program.frmKwintel.lblTijdBalk.visible = true;
+        }
         ui.shell.Sync();
         QVERIFY(label->isVisibleTo(&window));
         kw::TimerTick(ui.program, kw::MainTimer::tmrTijdSpel);

@@ -111,7 +111,10 @@ const std::vector<Case>& Cases() {
          [](UiProgram& ui, Keep&) {
              ui.OpenMainWindow();
              ui.Trigger("mnuTijdslimiet", 3);
-             ui.program.frmKwintel.lblTijdBalk.visible = true;  // the label stays inside the bar
+             {
+                 kw::WindowChange change(ui.program.frmKwintel);
+                 ui.program.frmKwintel.lblTijdBalk.visible = true;  // it stays inside the bar
+             }
              ui.shell.Sync();
              return Main(ui);
          }},
