@@ -23,6 +23,7 @@ constexpr int16_t kTimeBarHintStep = 20;
 // Any fill above 100 costs one chance on the next tick; hints taken in a row (during a pause,
 // say) stop here instead of running the 16-bit fill round to a negative value.
 constexpr int16_t kTimeBarMostFill = 102;
+constexpr int kPenaltyNoteTicks = 4;  // of tmrStraf's 500 ms: the "+20 s" shows two seconds
 
 constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
 constexpr const char* kNoMovesTitle = "SPEL UIT !";
@@ -34,6 +35,25 @@ constexpr const char* kMemoryHardTable = "Memory Moeilijk";
 void StartPlayLoop(MainWindowModel& m) {
     m.tmrSpelen.interval = kPlayLoopInterval;
     m.tmrSpelen.enabled = true;
+}
+
+void EndRefusalFlash(Program& p) {
+    p.play.Refusal.shown = false;
+    p.frmKwintel.tmrFlits.enabled = false;
+}
+
+void EndPenaltyNote(Program& p) {
+    p.shell.penaltyNoteTicks = 0;
+    p.frmKwintel.lblStraf.visible = false;
+    p.frmKwintel.tmrStraf.enabled = false;
+}
+
+// The clicked tile flashes red; its timer runs only until the flash is over.
+void FlashRefusal(Program& p) {
+    const Hover& h = p.play.Hover;
+    if (p.board.CellGrid.at(h.x, h.y, h.layer) != 1) return;
+    p.play.Refusal = TileMark{h.x, h.y, h.layer, true};
+    p.frmKwintel.tmrFlits.enabled = true;
 }
 
 void EnableButton(Button& b) {
@@ -55,6 +75,10 @@ void ResetNewGame(Program& p) {
     ShowStatusLabels(p, true);
     PrepareGameScoreSection(p);
     play.UndoStack.assign(1, UndoRecord{});
+    play.RedoList.clear();
+    play.KeyMark.shown = false;
+    EndRefusalFlash(p);
+    EndPenaltyNote(p);
     g.NoMovesShown = kFalse;
     StartGameMusic(p);
 }
@@ -182,8 +206,8 @@ void EnableGameControls(Program& p) {
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
-    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
-                           &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw,
+                           &m.mnuHint, &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         item->enabled = true;
     }
     for (Button* b :
@@ -227,6 +251,10 @@ void AbandonGame(Program& p) {
     p.play.Hover.valid = kFalse;
     p.play.Selection.active = kFalse;
     p.play.HintPair.shown = kFalse;
+    p.play.KeyMark.shown = false;
+    p.play.RedoList.clear();
+    EndRefusalFlash(p);
+    EndPenaltyNote(p);
     p.play.FreeTiles.Reset();
     p.sprites.picSpeelveld = p.sprites.picWissen;
     FieldReplaced(p.sprites);
@@ -283,6 +311,10 @@ void StartPromptBlink(Program& p) {
 
 void PlayFieldMouseMove(Program& p, int x, int y) {
     const Hover before = p.play.Hover;
+    if (p.play.KeyMark.shown) {  // the mouse takes over from the keyboard
+        p.play.KeyMark.shown = false;
+        p.shell.boardChanged = true;
+    }
     if (!HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y)) && p.game.GameMode == kModeNormal)
         p.play.Hover.valid = kFalse;
     if (!SameLook(before, p.play.Hover)) p.shell.boardChanged = true;
@@ -293,6 +325,18 @@ void PlayFieldClick(Program& p, int x, int y) {
     p.shell.boardChanged = true;
     const int hit = HitTest(p.play.imgBlokje, x, y);
     if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing
+    ClickOnTarget(p, hit);
+    PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
+}
+
+void PlayFieldMouseLeave(Program& p) {
+    if (p.play.Hover.valid == kFalse) return;
+    p.play.Hover.valid = kFalse;
+    p.shell.boardChanged = true;
+}
+
+void ClickOnTarget(Program& p, int hit) {
+    p.shell.boardChanged = true;
     if (p.game.GameMode == kModeMemory) {
         TurnCard(p, hit);
         return;
@@ -301,7 +345,16 @@ void PlayFieldClick(Program& p, int x, int y) {
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
     if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;
-    PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
+    if (outcome == ClickOutcome::Refused) FlashRefusal(p);
+}
+
+void RefusalFlashTick(Program& p) {
+    EndRefusalFlash(p);
+    p.shell.boardChanged = true;
+}
+
+void PenaltyTick(Program& p) {
+    if (--p.shell.penaltyNoteTicks <= 0) EndPenaltyNote(p);
 }
 
 void UndoCommand(Program& p) {
@@ -310,9 +363,22 @@ void UndoCommand(Program& p) {
     if (UndoLastMove(p.board, p.play)) p.game.NoMovesShown = kFalse;
 }
 
+// The same conditions as undo; a pair taken off again counts as a removal by clicks.
+void RedoCommand(Program& p) {
+    if (p.game.GameMode != kModeNormal || !p.frmKwintel.tmrSpelen.enabled) return;
+    if (!RedoLastUndo(p.board, p.play)) return;
+    PlayClickEffect(p, ClickOutcome::Removed);
+    p.game.TimeBarPercent = 0;
+}
+
 void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
+    if (found) {
+        p.shell.penaltyNoteTicks = kPenaltyNoteTicks;
+        p.frmKwintel.lblStraf.visible = true;
+        p.frmKwintel.tmrStraf.enabled = true;
+    }
     if (p.game.TimeLimitCode == 0)
         p.game.TimeBarPercent = std::min<int16_t>(
             static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep), kTimeBarMostFill);

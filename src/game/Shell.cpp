@@ -52,7 +52,7 @@ void Resume(Program& p, ResumeTimers& pending) {
 
 void StopAllMainTimers(MainWindowModel& m) {
     for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel,
-                     &m.tmrMidi, &m.tmrOrnament}) {
+                     &m.tmrMidi, &m.tmrOrnament, &m.tmrFlits, &m.tmrStraf}) {
         t->enabled = false;
     }
 }
@@ -131,6 +131,8 @@ bool TimerHasWork(const Program& p, MainTimer timer) {
         case MainTimer::tmrMidi: return m.tmrMidi.enabled && MusicStatusHasWork(p);
         case MainTimer::tmrPauze: return m.tmrPauze.enabled;
         case MainTimer::tmrTijdSpel: return m.tmrTijdSpel.enabled;
+        case MainTimer::tmrFlits: return m.tmrFlits.enabled;
+        case MainTimer::tmrStraf: return m.tmrStraf.enabled;
     }
     return false;
 }
@@ -150,6 +152,8 @@ void TimerTick(Program& p, MainTimer timer) {
         case MainTimer::tmrMidi: MusicStatusTick(p); break;
         case MainTimer::tmrPauze: PauseBlink(p); break;
         case MainTimer::tmrTijdSpel: TimeBarTick(p); break;
+        case MainTimer::tmrFlits: RefusalFlashTick(p); break;
+        case MainTimer::tmrStraf: PenaltyTick(p); break;
     }
 }
 
@@ -185,6 +189,9 @@ void MenuClick(Program& p, MenuCommand command, int index) {
             break;
         case MenuCommand::Ongedaan:
             UndoCommand(p);
+            break;
+        case MenuCommand::Opnieuw:
+            RedoCommand(p);
             break;
         case MenuCommand::Hint:
             HintCommand(p);

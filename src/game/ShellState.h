@@ -18,6 +18,8 @@ struct ShellState {
     // tile, a click, a menu command, the window's load); the play loop repaints the board only then,
     // so a game sitting on screen costs next to nothing.
     bool boardChanged = true;
+    // Ticks of tmrStraf left before the hint's "+20 s" goes; every found hint starts again.
+    int penaltyNoteTicks = 0;
 };
 
 }  // namespace kw

@@ -44,6 +44,11 @@ bool SelectionMarked(const PlayState& play, int x, int y, int layer) {
     return sel.active != 0 && At(x, y, layer, sel.x, sel.y, sel.layer);
 }
 
+bool Flashed(const PlayState& play, int x, int y, int layer) {
+    const TileMark& m = play.Refusal;
+    return m.shown && At(x, y, layer, m.x, m.y, m.layer);
+}
+
 bool CardShown(const MemoryCard& card, int x, int y) {
     return card.Turned != 0 && At(x, y, 1, card.X, card.Y, card.Layer);
 }
@@ -59,6 +64,7 @@ enum LookPart : uint16_t {
     kSelectionMark = 1 << 5,
     kHoverMark = 1 << 6,
     kHintMark = 1 << 7,
+    kRefusalMark = 1 << 8,
 };
 
 constexpr int kPlaces = kPaintCells * kTopLayer;
@@ -84,6 +90,17 @@ void DrawLook(Sprites& s, const TileLook& look, Cell c, int layer) {
     if (parts & kSelectionMark) Highlight(s, p);
     if (parts & kHoverMark) Highlight(s, p);
     if (parts & kHintMark) Highlight(s, p);
+    if (parts & kSelectionMark) DrawSelectionFrame(s, p.left, p.top, kFaceHeight, kFaceWidth);
+    if (parts & kRefusalMark) DrawRefusalMark(s, p.left, p.top, kFaceHeight, kFaceWidth);
+}
+
+// The keyboard mark reaches past its tile's face; nothing of the mark when it is not shown.
+FieldRect KeyMarkBounds(const PlayState& play) {
+    const TileMark& m = play.KeyMark;
+    if (!m.shown) return {};
+    const FacePos p = FacePosition(m.x, m.y, m.layer);
+    return {p.left - kKeyMarkOutside, p.top - kKeyMarkOutside, kFaceWidth + 2 * kKeyMarkOutside,
+            kFaceHeight + 2 * kKeyMarkOutside};
 }
 
 // Every pixel a place can draw: its body reaches bodyOffset left of the face and below it.
@@ -103,7 +120,8 @@ FieldRect Within(const FieldRect& r, PlayFieldSize field) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// The background, then every place in paint order, all within `part` of the field.
+// The background, then every place in paint order, then the keyboard mark over all, so that
+// no tile painted later hides part of it; all within `part` of the field.
 void DrawPart(Sprites& s, PlayFieldSize field, const Looks& looks, const FieldRect& part) {
     s.clip = part;
     ClearFrame(s, field);
@@ -114,6 +132,9 @@ void DrawPart(Sprites& s, PlayFieldSize field, const Looks& looks, const FieldRe
             if (look.parts != 0 && Overlap(PlaceBounds(c, layer), part)) DrawLook(s, look, c, layer);
         }
     }
+    const FieldRect& mark = s.paintedKeyMark;
+    if (mark.width > 0 && Overlap(mark, part))
+        DrawKeyMark(s, mark.left + kKeyMarkOutside, mark.top + kKeyMarkOutside, kFaceHeight, kFaceWidth);
     s.clip = Sprites{}.clip;
 }
 
@@ -136,6 +157,18 @@ class Frame {
         if (whole_) return;
         const FieldRect r = Within(PlaceBounds(kPaintOrder[static_cast<std::size_t>(i)], layer), field_);
         if (r.width > 0 && r.height > 0) changed_.push_back(r);
+    }
+
+    // Where the keyboard mark stands now (width 0: nowhere); where it stood and where it
+    // stands are redrawn when it moved.
+    void SetKeyMark(const FieldRect& mark) {
+        FieldRect& last = s_.paintedKeyMark;
+        if (mark == last) return;
+        for (const FieldRect& r : {last, mark}) {
+            const FieldRect in = Within(r, field_);
+            if (!whole_ && in.width > 0 && in.height > 0) changed_.push_back(in);
+        }
+        last = mark;
     }
 
     void Finish() {
@@ -163,6 +196,7 @@ TileLook BoardLook(const Board& board, const PlayState& play, const Settings& se
     if (SelectionMarked(play, c.x, c.y, layer)) look.parts |= kSelectionMark;
     if (HoverMarked(play, settings, c.x, c.y, layer)) look.parts |= kHoverMark;
     if (HintMarked(play, c.x, c.y, layer)) look.parts |= kHintMark;
+    if (Flashed(play, c.x, c.y, layer)) look.parts |= kRefusalMark;
     return look;
 }
 
@@ -215,6 +249,7 @@ void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings&
             frame.Set(layer, i, std::move(look));
         }
     }
+    frame.SetKeyMark(KeyMarkBounds(play));
     frame.Finish();
     movesAvailable = CountMoves(play.FreeTiles.code);
     labels.tiles = std::to_string(tileCount);
@@ -234,6 +269,7 @@ void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, con
             frame.Set(layer, i, std::move(look));
         }
     }
+    frame.SetKeyMark(KeyMarkBounds(play));
     frame.Finish();
     labels.tiles = std::to_string(tileCount);
     labels.time = ClockText(elapsedSeconds);

@@ -47,6 +47,8 @@ struct Sprites {
     // The look of every place as the last frame left picSpeelveld; empty when the field or a
     // sheet has been replaced since, so that the next frame is drawn whole.
     std::vector<TileLook> painted;
+    // Where the last frame drew the keyboard mark; width 0 when it drew none.
+    FieldRect paintedKeyMark;
     // The part of picSpeelveld the tile primitives draw into; the painter narrows it while
     // it redraws part of a frame.
     FieldRect clip{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};

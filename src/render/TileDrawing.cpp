@@ -110,6 +110,51 @@ void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth)
     Put(s, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
 }
 
+namespace {
+
+bool InClip(const Sprites& s, int x, int y) {
+    const FieldRect& c = s.clip;
+    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height && x >= 0 && y >= 0 &&
+           x < s.picSpeelveld.width && y < s.picSpeelveld.height;
+}
+
+// A frame `thickness` pixels wide whose outer edge is the rectangle (left, top, width,
+// height); `colourAt` gives each pixel's colour from its distance along the frame.
+template <typename ColourAt>
+void Frame(Sprites& s, int left, int top, int width, int height, int thickness, ColourAt colourAt) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const int inset = std::min({x - left, y - top, left + width - 1 - x, top + height - 1 - y});
+            if (inset < thickness && InClip(s, x, y)) s.picSpeelveld.at(x, y) = colourAt(x - left + y - top);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    Frame(s, left, top, faceWidth, faceHeight, 3, [](int) { return kSelectionFrameColour; });
+}
+
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    for (int y = top; y < top + faceHeight; ++y) {
+        for (int x = left; x < left + faceWidth; ++x) {
+            if (!InClip(s, x, y)) continue;
+            uint32_t& p = s.picSpeelveld.at(x, y);
+            // Half the pixel, half the red: the face stays readable under the wash.
+            p = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+        }
+    }
+    Frame(s, left, top, faceWidth, faceHeight, 3, [](int) { return kRefusalColour; });
+}
+
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    constexpr int kWidth = 5, kDash = 6;
+    Frame(s, left - kKeyMarkOutside, top - kKeyMarkOutside, faceWidth + 2 * kKeyMarkOutside,
+          faceHeight + 2 * kKeyMarkOutside, kWidth,
+          [](int along) { return (along / kDash) % 2 == 0 ? kKeyMarkLight : kKeyMarkDark; });
+}
+
 void PresentFrame(Sprites& s, std::vector<FieldRect> changed) {
     s.fieldChanged = std::move(changed);
     ++s.fieldVersion;

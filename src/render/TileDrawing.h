@@ -48,6 +48,19 @@ void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank);
 // The selection tint ANDed over a face; marking a tile twice looks the same as once.
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth);
 
+// The marks that say one thing each, drawn around a face at (left, top) within the clip: the
+// selected tile's solid black frame just inside its face; the refused tile's red wash with a
+// red frame; the keyboard's frame of yellow and black stripes straddling the face's edge
+// (kKeyMarkOutside pixels outside it), which shows on light faces and on dark or bright
+// backgrounds alike.
+inline constexpr uint32_t kSelectionFrameColour = 0xFF000000;
+inline constexpr uint32_t kRefusalColour = 0xFFE00000;
+inline constexpr uint32_t kKeyMarkLight = 0xFFFFE000, kKeyMarkDark = 0xFF000000;
+inline constexpr int kKeyMarkOutside = 3;
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+
 // The frame drawn is the one shown: the field version moves on, and `changed` says where.
 void PresentFrame(Sprites& s, std::vector<FieldRect> changed);
 

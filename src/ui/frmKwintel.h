@@ -40,16 +40,22 @@ class PlayField final : public QWidget {
     static QRect WidgetRect(const FieldRect& r);
 
   protected:
+    // The field holds the main window's keyboard focus: every key goes to the core from here,
+    // Tab included, which would otherwise move the focus.
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ForwardKey(const QKeyEvent& key);
     void ForwardMove();
 
     Shell& shell_;
     bool pressed_ = false;
+    bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
     // Moves are passed on once per pass of the event loop, the last position of a burst.
     QTimer move_;
@@ -98,6 +104,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblStart;
     QLabel* lblTijd2;
     QLabel* lblTijd;
+    QLabel* lblStraf;
     TimeBar* picTijdbalk;
     QLabel* lblTijdBalk;  // inside picTijdbalk
     QLabel* lblPauze;
@@ -120,6 +127,8 @@ class frmKwintel final : public QMainWindow {
     PacedTimer tmrTijdSpel;
     PacedTimer tmrMidi;
     PacedTimer tmrOrnament;
+    PacedTimer tmrFlits;
+    PacedTimer tmrStraf;
 
     // The height of the client area under the menu bar.
     static constexpr int kClientHeight = 780;
@@ -127,6 +136,9 @@ class frmKwintel final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt pressed on its own puts the menu bar in its keyboard mode and gives it the focus, so
+    // that the release reaches the menu bar: from there it goes to the core as the Alt key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct MenuBinding {
@@ -134,6 +146,8 @@ class frmKwintel final : public QMainWindow {
         const MenuItem* item;
         std::string name;
         int index;
+        int accessKey;
+        std::string shortcut;
         MenuItem shown;  // what the action was last set to
         bool bound = false;
     };
@@ -158,6 +172,7 @@ class frmKwintel final : public QMainWindow {
     MainWindowModel& model_;
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
+    int menuOpenRequest_ = 0;
     uint64_t shownVersion_ = ~uint64_t{0};  // the model's version on screen
     std::vector<MenuBinding> menu_;
     bool menuTriggered_ = false;

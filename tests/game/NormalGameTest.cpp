@@ -13,7 +13,7 @@ namespace {
 using NormalGame = GameTest;
 
 void ExpectGameControlsOn(const MainWindowModel& m) {
-    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw, &m.mnuHint,
                                  &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         EXPECT_TRUE(item->enabled) << item->caption;
     }

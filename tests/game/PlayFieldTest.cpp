@@ -234,15 +234,95 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"stopping", true, 999, kModeStopping, false, 100, 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayField, AnyTileClickClearsTheHint) {
+TEST_F(PlayField, ARefusedClickKeepsTheHint) {
     WriteLayout("Klassiek.lay", kBlockedMiddle);
     LoadAndStart();
     Tick();
     MenuClick(p, MenuCommand::Hint);
     ASSERT_EQ(p.play.HintPair.shown, kTrue);
     Click(kBlockedMiddle[1]);  // refused
-    EXPECT_EQ(p.play.HintPair.shown, kFalse);
+    EXPECT_EQ(p.play.HintPair.shown, kTrue);
 }
+
+TEST_F(PlayField, AFoundHintShowsItsPenaltyBesideTheClockForTwoSeconds) {
+    LoadAndStart();
+    p.play.FreeTiles.Reset();  // as if no frame had collected the free tiles: no pair found
+    MenuClick(p, MenuCommand::Hint);
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);
+    Tick();
+    MenuClick(p, MenuCommand::Hint);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    EXPECT_EQ(p.frmKwintel.lblStraf.caption, "+20 s");
+    EXPECT_TRUE(p.frmKwintel.tmrStraf.enabled);
+    EXPECT_EQ(p.frmKwintel.tmrStraf.interval, 500);
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);  // 1.5 s
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    MenuClick(p, MenuCommand::Hint);  // a second hint: two seconds from now
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);  // armed only while the note shows
+}
+
+TEST_F(PlayField, ARefusedClickFlashesTheTileRedWithOrWithoutSound) {
+    WriteLayout("Klassiek.lay", kBlockedMiddle);
+    for (const int16_t effects : {kTrue, kFalse}) {
+        SCOPED_TRACE(effects ? "sound on" : "sound off");
+        if (effects) LoadAndStart(); else MenuClick(p, MenuCommand::NieuwSpel);
+        p.settings.SoundEffects = effects;
+        Click(kBlockedMiddle[1]);
+        EXPECT_TRUE(p.play.Refusal.shown);
+        EXPECT_EQ(p.play.Refusal.x, kBlockedMiddle[1].x);
+        EXPECT_TRUE(p.frmKwintel.tmrFlits.enabled);
+        const uint64_t before = p.sprites.fieldVersion;
+        TimerTick(p, MainTimer::tmrFlits);
+        EXPECT_FALSE(p.play.Refusal.shown);
+        EXPECT_FALSE(p.frmKwintel.tmrFlits.enabled);
+        Tick();
+        EXPECT_GT(p.sprites.fieldVersion, before);  // the flash's end is painted
+    }
+    Click(kBlockedMiddle[0]);  // a selection is no refusal
+    EXPECT_FALSE(p.play.Refusal.shown);
+}
+
+struct RedoCase {
+    const char* name;
+    std::function<void(Program&)> arrange;  // after a removal and its undo
+    bool redone;
+};
+
+class RedoConditions : public GameTest, public ::testing::WithParamInterface<RedoCase> {};
+
+TEST_P(RedoConditions, RedoActsOnlyInARunningNormalGameWithAnUndoToTakeBack) {
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    MenuClick(p, MenuCommand::Ongedaan);
+    ASSERT_EQ(p.board.TilesLeft, 4);
+    GetParam().arrange(p);
+    p.game.TimeBarPercent = 40;
+    fakes.audio.waves.clear();
+    const int16_t before = p.board.TilesLeft;
+    MenuClick(p, MenuCommand::Opnieuw);
+    const bool redone = GetParam().redone;
+    EXPECT_EQ(p.board.TilesLeft, redone ? before - 2 : before);
+    EXPECT_EQ(p.game.TimeBarPercent, redone ? 0 : 40);
+    EXPECT_EQ(WaveNames(fakes.audio),
+              redone ? std::vector<std::string>{"Verwijder.wav"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedoConditions,
+    ::testing::Values(
+        RedoCase{"running", [](Program&) {}, true},
+        RedoCase{"alreadyRedone", [](Program& p) { MenuClick(p, MenuCommand::Opnieuw); }, false},
+        RedoCase{"newGame", [](Program& p) { MenuClick(p, MenuCommand::NieuwSpel); }, false},
+        RedoCase{"timersStopped", [](Program& p) { OpenHelp(p); }, false},
+        RedoCase{"memoryGame", [](Program& p) { p.game.GameMode = kModeMemory; }, false},
+        RedoCase{"stopping", [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kw::test

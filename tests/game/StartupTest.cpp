@@ -93,7 +93,7 @@ TEST_F(StartUp, LeavesTheWindowWithoutAGameAndThePromptBlinking) {
     EXPECT_EQ(p.board.FieldSize.height, 677);
     EXPECT_EQ(p.board.TilesLeft, 0);
     EXPECT_EQ(p.play.imgBlokje.size(), 1u);
-    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw, &m.mnuHint,
                                  &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         EXPECT_FALSE(item->enabled) << item->caption;
     }

@@ -100,7 +100,13 @@ TEST_F(PartialFrame, TheNormalPainterDrawsWhatAWholeFrameDraws) {
     int redrawn = 0;
     for (int step = 1; step <= 300; ++step) {
         const Place p = Any(places);
-        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 11)(random)) {
+            case 10:  // the keyboard mark moves, or hides
+                play.KeyMark = TileMark{p.x, p.y, p.layer, Chance(80)};
+                break;
+            case 11:  // a refused click flashes, or the flash ends
+                play.Refusal = TileMark{p.x, p.y, p.layer, Chance(60)};
+                break;
             case 0: case 1: case 2: case 3:  // the mouse moves: onto a tile, or off the board
                 play.Hover = Chance(85) ? Hover{p.x, p.y, p.layer, kTrue} : Hover{};
                 break;
@@ -145,7 +151,10 @@ TEST_F(PartialFrame, TheMemoryPainterDrawsWhatAWholeFrameDraws) {
     for (int step = 1; step <= 200; ++step) {
         const Place p = Any(floor);
         const TileCode code = board.TileGrid.at(p.x, p.y, 1);
-        switch (std::uniform_int_distribution<int>(0, 5)(random)) {
+        switch (std::uniform_int_distribution<int>(0, 6)(random)) {
+            case 6:
+                play.KeyMark = TileMark{p.x, p.y, 1, Chance(80)};
+                break;
             case 0: case 1:
                 play.Hover = Chance(85) ? Hover{p.x, p.y, 1, kTrue} : Hover{};
                 break;

@@ -29,6 +29,7 @@ const NamedLabel kLabels[] = {
     {"lblStart", &kw::MainWindowModel::lblStart},
     {"lblTijd2", &kw::MainWindowModel::lblTijd2},
     {"lblTijd", &kw::MainWindowModel::lblTijd},
+    {"lblStraf", &kw::MainWindowModel::lblStraf},
     {"lblPauze", &kw::MainWindowModel::lblPauze},
     {"lblKansen2", &kw::MainWindowModel::lblKansen2},
     {"lblKansen", &kw::MainWindowModel::lblKansen},
@@ -194,7 +195,8 @@ class MainWindowTest : public QObject {
             QAction* action = window.MenuAction(node.name, node.index);
             QVERIFY2(action != nullptr, node.name.c_str());
             QCOMPARE(action->isSeparator(), node.separator());
-            if (!node.separator()) QCOMPARE(action->text(), kw::ui::FromBytes(node.item->caption));
+            if (!node.separator())
+                QCOMPARE(action->text(), kw::ui::MenuText(node.item->caption, node.accessKey, node.shortcut));
             // Qt disables a hidden action whatever its record says.
             if (node.item->visible)
                 QVERIFY2(action->isEnabled() == node.item->enabled, node.name.c_str());
@@ -205,6 +207,57 @@ class MainWindowTest : public QObject {
         QVERIFY(items > 30);
         QCOMPARE(window.MenuAction("mnuInstellingen")->isEnabled(), false);
         QCOMPARE(window.MenuAction("mnuTijdslimiet", 1)->isChecked(), true);
+    }
+
+    // The access key only marks a letter of the caption; the shortcut stands after a tab.
+    void menuTextsMarkTheAccessKeyAndShowTheShortcut() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QCOMPARE(window.MenuAction("mnuMenu")->text(), QStringLiteral("&Menu : dit spel gebruiken"));
+        QCOMPARE(window.MenuAction("mnuOpnieuw")->text(),
+                 QStringLiteral("Zet &opnieuw doen\tCtrl+Shift+Z, Ctrl+Y"));
+        QCOMPARE(window.MenuAction("mnuNieuwSpel")->text(), QStringLiteral("&Kwintel Gewoon\tCtrl+N"));
+        QCOMPARE(window.MenuAction("mnuNieuwSpel")->shortcut(), QKeySequence());  // the core owns the keys
+        QCOMPARE(kw::ui::MenuText("Tom & Jerry", 6, ""), QStringLiteral("Tom && &Jerry"));
+    }
+
+    // Keys pressed in the window reach the core: a shortcut runs its entry, Tab moves the mark
+    // and is not taken by the focus chain.
+    void keysInTheWindowGoToTheCore() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QTest::keyClick(window.picSpeelveld, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui.program.board.TilesLeft, int16_t{4});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Tab);
+        QVERIFY(ui.program.play.KeyMark.shown);
+        QCOMPARE(ui.program.play.KeyMark.x, int16_t{3});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ui.program.play.KeyMark.x, int16_t{15});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Space);
+        QVERIFY(ui.program.play.Selection.active != 0);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        QCOMPARE(ui.program.play.Selection.active, int16_t{0});
+        const int requests = ui.program.frmKwintel.menuOpenRequest;
+        QTest::keyClick(window.picSpeelveld, Qt::Key_F10);
+        QTest::keyPress(window.picSpeelveld, Qt::Key_Alt);
+        QTest::keyRelease(window.picSpeelveld, Qt::Key_Alt);
+        QCOMPARE(ui.program.frmKwintel.menuOpenRequest, requests + 2);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        const int16_t labels = ui.program.settings.ShowLabels;
+        QTest::keyClick(window.picSpeelveld, Qt::Key_L);
+        QVERIFY(ui.program.settings.ShowLabels != labels);
+    }
+
+    // Leaving the field by any side takes the hover mark away.
+    void leavingTheFieldEndsTheHover() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QTest::mouseMove(window.picSpeelveld, kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow));
+        ui.program.play.Hover.valid = kw::kTrue;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window.picSpeelveld, &leave);
+        QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);
     }
 
     void menuStatesFollowTheModel() {
@@ -251,7 +304,7 @@ class MainWindowTest : public QObject {
         ui.shell.Sync();
         QAction* added = window.MenuAction("mnuAchtergrond", next);
         QVERIFY(added != nullptr);
-        QCOMPARE(added->text(), QStringLiteral("Zonsondergang"));
+        QCOMPARE(added->text().remove(QLatin1Char('&')), QStringLiteral("Zonsondergang"));
         QVERIFY(added->isChecked());
         QCOMPARE(window.MenuAction("mnuKiesAchtergrond")->menu()->actions().size(), next + 1);
     }
@@ -285,7 +338,8 @@ class MainWindowTest : public QObject {
             {&window.tmrSpelen, &model.tmrSpelen},       {&window.tmrTijd, &model.tmrTijd},
             {&window.tmrNieuwSpel, &model.tmrNieuwSpel}, {&window.tmrPauze, &model.tmrPauze},
             {&window.tmrTijdSpel, &model.tmrTijdSpel},   {&window.tmrMidi, &model.tmrMidi},
-            {&window.tmrOrnament, &model.tmrOrnament}};
+            {&window.tmrOrnament, &model.tmrOrnament}, {&window.tmrFlits, &model.tmrFlits},
+            {&window.tmrStraf, &model.tmrStraf}};
         for (auto [timer, record] : timers) {
             QCOMPARE(timer->running(), record->enabled && record->interval > 0);
             record->interval = 250;

@@ -35,8 +35,8 @@ private slots:
         QAction* random = window.MenuAction("mnuMuziek2", 0);
         QAction* bas = window.MenuAction("mnuMuziek2", 4);
         QVERIFY(random != nullptr && bas != nullptr);
-        QCOMPARE(window.MenuAction("mnuMuziek2", 3)->text(), QString("Aria"));
-        QCOMPARE(bas->text(), QString("Bas"));
+        QCOMPARE(window.MenuAction("mnuMuziek2", 3)->text().remove(QLatin1Char('&')), QString("Aria"));
+        QCOMPARE(bas->text().remove(QLatin1Char('&')), QString("Bas"));
         QVERIFY(!window.MenuAction("mnuMuziek2", 2)->isVisible());
         QVERIFY(random->isChecked());
 
