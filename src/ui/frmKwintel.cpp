@@ -507,6 +507,7 @@ void frmKwintel::SyncControls() {
                                                        {lblPauze, &model_.lblPauze},
                                                        {lblKansen, &model_.lblKansen},
                                                        {lblTijdBalk, &model_.lblTijdBalk}};
+    static_assert(std::size(captions) + std::size(values) == std::tuple_size_v<decltype(labelsShown_)>);
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }
