@@ -19,24 +19,17 @@ QWidget* KeyWindow(QWidget* widget) {
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     auto* widget = qobject_cast<QWidget*>(watched);
-    // A release that went to another program leaves no key down in a window made active.
-    if (type == QEvent::WindowActivate && widget != nullptr && widget->isWindow() &&
-        widget->windowType() != Qt::Popup) {
-        for (auto& [code, key] : keys_) key.down = false;
-    }
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || widget == nullptr)
         return QObject::eventFilter(watched, event);
     const auto* press = static_cast<const QKeyEvent*>(event);
     Key& key = keys_[press->key()];
     if (type == QEvent::KeyRelease) {
-        key.down = false;
         key.releasedAt = press->timestamp();
         return QObject::eventFilter(watched, event);
     }
     QWidget* window = KeyWindow(widget);
-    const bool repeat = press->isAutoRepeat() || key.down ||
-                        (key.releasedAt != 0 && press->timestamp() == key.releasedAt);
-    key.down = true;
+    const bool repeat =
+        press->isAutoRepeat() || (key.releasedAt != 0 && press->timestamp() == key.releasedAt);
     if (!repeat) key.window = window;
     if (repeat && key.window != window) return true;
     return QObject::eventFilter(watched, event);

@@ -4,7 +4,8 @@
 // pressed in another window; a key pressed in a window repeats there and in its menus.
 //
 // A repeat is what the X server makes of a held key: a release and a press with the same
-// time stamp, or a press while the key is down. Qt marks only some of them as repeats.
+// time stamp. Qt marks only some of them as repeats. (Whether a key is down cannot be told:
+// the release of a key that closed a window may go nowhere.)
 #pragma once
 
 #include <QObject>
@@ -24,7 +25,6 @@ protected:
 private:
     struct Key {
         QPointer<QWidget> window;  // where its last real press went
-        bool down = false;
         quint64 releasedAt = 0;    // time stamp of its last release
     };
     std::map<int, Key> keys_;

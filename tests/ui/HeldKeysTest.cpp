@@ -69,9 +69,14 @@ private slots:
         }
         QVERIFY(main.pressed.empty());
         QVERIFY(menu.pressed.empty());
-        // The same key held while no release came: presses alone.
-        Send(main, QEvent::KeyPress, 2000);
-        QVERIFY(main.pressed.empty());
+    }
+
+    // The release of the key that closed the box went nowhere: the next press is a press.
+    void APressAfterAReleaseThatWentNowhereGoesThrough() {
+        KeyWindow box, main;
+        Send(box, QEvent::KeyPress, 1000);
+        Send(main, QEvent::KeyPress, 4000);
+        QCOMPARE(main.pressed, std::vector<int>{Qt::Key_Return});
     }
 
     void AKeyPressedAgainAfterItsReleaseGoesThrough() {
