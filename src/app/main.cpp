@@ -9,6 +9,7 @@
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sdl/SdlAudio.h"
 #include "store/DataDirs.h"
+#include "ui/HeldKeys.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Shell.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     // Between the splash and the main window, and between the main window and the goodbye,
     // no window may be open; the goodbye window's timer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    kw::ui::HeldKeys heldKeys;
+    app.installEventFilter(&heldKeys);
 
     kw::ClockRandom random;
     kw::SystemCalendar calendar;

@@ -130,6 +130,7 @@ void KiezenClick(Program& p, LayoutChooserModel& m) {
     // The old game's tiles can no longer be clicked, hinted or painted: the board now holds a
     // layout that has not been dealt.
     AbandonGame(p);
+    ShowChosenLayoutCount(p);
     ChooseLayoutByName(p, m, m.lstOpstellingen.SelectedText());
     SaveSettings(p);
     m.closed = true;

@@ -80,6 +80,7 @@ struct MainWindowModel {
     Label lblTijd{"00:00:00", false, kColourDarkRed};
     Label lblStraf{"+20 s", false, kColourRed};  // beside the clock for a while after a hint
     Shape picTijdbalk{false};  // the time bar of the timed game
+    Label lblTijdBalk{"0 %", false, kColourDarkBlue};  // inside the bar; drawing the bar hides it
     Label lblPauze{"even pauzeren ...", false, kColourRed};
     Label lblKansen2{"Aantal kansen", false, kColourDarkBlue};
     Label lblKansen{"20", false, kColourDarkRed};

@@ -1,5 +1,6 @@
 // The normal game: its start and the shape all three starts share, the deal with the per-game
 // reset, the play loop, the clock, the start prompt, the mouse on the play field, undo and hint.
+#include <algorithm>
 #include <string>
 
 #include "board/Deal.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr int kPlayLoopInterval = 50;
 constexpr int16_t kTimeBarHintStep = 20;
+// Any fill above 100 costs one chance on the next tick; hints taken in a row (during a pause,
+// say) stop here instead of running the 16-bit fill round to a negative value.
+constexpr int16_t kTimeBarMostFill = 102;
 constexpr int kPenaltyNoteTicks = 4;  // of tmrStraf's 500 ms: the "+20 s" shows two seconds
 
 constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
@@ -263,6 +267,14 @@ void AbandonGame(Program& p) {
     FieldReplaced(p.sprites);
 }
 
+// The status bar after the layout chooser: the tiles of the layout on the board, and nothing
+// of the game that was there (its moves, clock and time bar).
+void ShowChosenLayoutCount(Program& p) {
+    ShowStatusLabels(p, false);
+    ShowTimeBarDisplay(p, false);
+    p.frmKwintel.lblAantalBlokjes.caption = std::to_string(p.board.TilesLeft);
+}
+
 void CancelResumes(Program& p) {
     p.shell.afterHelp = ResumeTimers{};
     p.shell.afterAbout = ResumeTimers{};
@@ -382,7 +394,8 @@ void HintCommand(Program& p) {
         p.frmKwintel.tmrStraf.enabled = true;
     }
     if (p.game.TimeLimitCode == 0)
-        p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+        p.game.TimeBarPercent = std::min<int16_t>(
+            static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep), kTimeBarMostFill);
     if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);
 }
 

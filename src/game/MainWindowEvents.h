@@ -115,6 +115,8 @@ bool DealBoard(Program& p);
 void ResetNewGame(Program& p);
 // After a refused layout or a failed deal: no game runs, no click targets, bare background.
 void AbandonGame(Program& p);
+// After "Kiezen": the status bar shows the chosen layout's tile count and no moves, clock or bar.
+void ShowChosenLayoutCount(Program& p);
 // Forgets the timers that help or the about window would restart: every start of a game,
 // and everything else that replaces or ends the board, calls it.
 void CancelResumes(Program& p);

@@ -175,6 +175,7 @@ void DrawTimeBar(Program& p, int16_t percent) {
         BitBlt(bar, 0, 0, width, bar.height, s.picCONSUMO, 0, 0, RasterOp::SrcCopy);
     }
     ++s.timeBarVersion;
+    if (p.frmKwintel.lblTijdBalk.visible) p.frmKwintel.lblTijdBalk.visible = false;
 }
 
 // ---- the memory game --------------------------------------------------------------------

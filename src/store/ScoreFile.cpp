@@ -188,8 +188,9 @@ ScoreWrite LoadForWrite(const std::filesystem::path& file, std::string& text) {
     return ScoreWrite::Done;
 }
 
-// Writes the whole text beside the file and renames it over the old one.
-ScoreWrite Commit(const std::filesystem::path& file, const std::string& text) {
+// Writes the whole text beside the file and lets it replace the old one.
+ScoreWrite Commit(const std::filesystem::path& file, const std::string& text,
+                  const ReplaceStep& replace) {
     std::filesystem::path temp = file;
     temp += ".tmp";
     std::error_code ec;
@@ -204,8 +205,7 @@ ScoreWrite Commit(const std::filesystem::path& file, const std::string& text) {
             return ScoreWrite::Failed;
         }
     }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
+    if (!replace(temp, file)) {
         std::filesystem::remove(temp, ec);
         return ScoreWrite::Failed;
     }
@@ -214,14 +214,15 @@ ScoreWrite Commit(const std::filesystem::path& file, const std::string& text) {
 
 // Loads the file, lets `change` edit its text and writes it back when the text changed.
 template <typename Change>
-ScoreWrite ChangeFile(const std::filesystem::path& file, Change change) {
+ScoreWrite ChangeFile(const std::filesystem::path& file, Change change,
+                      const ReplaceStep& replace = RenameOver) {
     std::string text;
     const ScoreWrite loaded = LoadForWrite(file, text);
     if (loaded != ScoreWrite::Done) return loaded;
     const std::string before = text;
     change(text);
     if (text == before && std::filesystem::exists(file)) return ScoreWrite::Done;
-    return Commit(file, text);
+    return Commit(file, text, replace);
 }
 
 KeyValues EmptyPlaces() {
@@ -316,12 +317,21 @@ ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view s
     return WriteScoreValues(file, section, {{std::string(key), std::string(value)}});
 }
 
+bool RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    return !ec;
+}
+
 ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view section,
-                            const KeyValues& values) {
+                            const KeyValues& values, const ReplaceStep& replace) {
     if (!Storable(section, values)) return ScoreWrite::Failed;
-    return ChangeFile(file, [&](std::string& text) {
-        for (const auto& [key, value] : values) SetProfileValue(text, section, key, value);
-    });
+    return ChangeFile(
+        file,
+        [&](std::string& text) {
+            for (const auto& [key, value] : values) SetProfileValue(text, section, key, value);
+        },
+        replace);
 }
 
 ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view section) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ enum class ScoreWrite {
 
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
+// The last step of every write: the temporary file, holding the whole new text, takes the
+// score file's place. False when it did not; the temporary file is then removed and the old
+// file stays as it was. Tests pass a step of their own to watch the moment or to fail it.
+using ReplaceStep =
+    std::function<bool(const std::filesystem::path& temporary, const std::filesystem::path& file)>;
+bool RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& file);
+
 // A missing or unreadable file reads as a file without sections.
 std::optional<SectionList> ReadScoreSection(const std::filesystem::path& file,
                                             std::string_view section);
@@ -76,7 +84,7 @@ ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view s
 
 // Several keys of one section in a single write: either all of them land or none.
 ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view section,
-                            const KeyValues& values);
+                            const KeyValues& values, const ReplaceStep& replace = RenameOver);
 
 ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view section);
 

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 
 #include "ui/FixedDialog.h"
+#include "ui/FixedPlace.h"
 
 namespace kw::ui {
 
@@ -23,6 +24,7 @@ public:
 
 protected:
     bool ClosedByModel() const override { return model_.closed; }
+    void Shown() override { AskForFixedPlace(*this); }  // the player cannot move it
 
 private:
     void Build();

@@ -21,8 +21,7 @@ public:
 
     QFrame* Frame1;
     QLabel* imgTalvor;
-    QLabel* Label3;
-    QLabel* Label1;
+    QLabel* Label3;  // the name on one line
     QLabel* Label2;
     QLabel* lblVersion;
     QLabel* lblIntro2;

@@ -408,6 +408,11 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
 
     picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
+    lblTijdBalk = new QLabel(picTijdbalk);
+    lblTijdBalk->setObjectName(QStringLiteral("lblTijdBalk"));
+    lblTijdBalk->setFont(Arial(8.25, true));
+    lblTijdBalk->setAlignment(Qt::AlignCenter);
+    lblTijdBalk->setGeometry(picTijdbalk->rect());
 
     cmdOngedaan = PictureButton(client, "cmdOngedaan", "KnopOngedaan.gif", 3840);
     cmdTekstTonen = PictureButton(client, "cmdTekstTonen", "KnopTekst.gif", 4560);
@@ -681,7 +686,9 @@ void frmKwintel::SyncControls() {
                                                        {lblStraf, &model_.lblStraf},
                                                        {lblPauze, &model_.lblPauze},
                                                        {lblKansen, &model_.lblKansen},
-                                                       {lblWinbaar, &model_.lblWinbaar}};
+                                                       {lblWinbaar, &model_.lblWinbaar},
+                                                       {lblTijdBalk, &model_.lblTijdBalk}};
+    static_assert(std::size(captions) + std::size(values) == std::tuple_size_v<decltype(labelsShown_)>);
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }

@@ -136,6 +136,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblTijd;
     QLabel* lblStraf;
     TimeBar* picTijdbalk;
+    QLabel* lblTijdBalk;  // inside picTijdbalk
     QLabel* lblPauze;
     QLabel* lblKansen2;
     QLabel* lblWinbaar;
@@ -217,7 +218,7 @@ class frmKwintel final : public QMainWindow {
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 12> labelsShown_;
+    std::array<Applied<Label>, 13> labelsShown_;  // the captions, then the values of SyncControls
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;

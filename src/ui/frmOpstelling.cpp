@@ -16,8 +16,12 @@ namespace kw::ui {
 namespace {
 
 constexpr int kClientWidth = 428;
-constexpr int kClientHeight = 268;
 constexpr int kMargin = 12;
+// Under the preview: the counts, then the check box and "Kiezen", then the line lblInfo.
+constexpr int kBottomRow = kMargin + kPreviewHeight + 62;
+constexpr int kInfoTop = kBottomRow + 34;
+constexpr int kInfoHeight = 20;
+constexpr int kClientHeight = kInfoTop + kInfoHeight + kMargin / 2;
 constexpr int kPreviewLeft = kClientWidth - kMargin - kPreviewWidth;  // 196
 constexpr int kListWidth = kPreviewLeft - 2 * kMargin;
 
@@ -74,7 +78,7 @@ void frmOpstelling::Build() {
     lblVrijeBlokjes2_ = MakeLabel(this, QStringLiteral("lblVrijeBlokjes2"), {kPreviewLeft, countsTop + 22, 130, 20});
     lblVrijeBlokjes_ = MakeLabel(this, QStringLiteral("lblVrijeBlokjes"), {kPreviewLeft + 130, countsTop + 22, 60, 20});
 
-    const int bottomRow = kMargin + kPreviewHeight + 62;
+    const int bottomRow = kBottomRow;
     chkHuidigeAchtergrond_ = new QCheckBox(this);
     chkHuidigeAchtergrond_->setObjectName(QStringLiteral("chkHuidigeAchtergrond"));
     chkHuidigeAchtergrond_->setGeometry(kMargin, bottomRow, 260, 24);
@@ -94,7 +98,7 @@ void frmOpstelling::Build() {
     cmdKiezen_->installEventFilter(this);
     connect(cmdKiezen_, &QPushButton::clicked, this, &frmOpstelling::KiezenClicked);
 
-    lblInfo_ = MakeLabel(this, QStringLiteral("lblInfo"), {kMargin, bottomRow + 34, kClientWidth - 2 * kMargin, 20});
+    lblInfo_ = MakeLabel(this, QStringLiteral("lblInfo"), {kMargin, kInfoTop, kClientWidth - 2 * kMargin, kInfoHeight});
     lblInfo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -12,6 +12,7 @@ class QListWidget;
 class QPushButton;
 
 #include "ui/FixedDialog.h"
+#include "ui/FixedPlace.h"
 
 namespace kw::ui {
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool ClosedByModel() const override { return model_.closed; }
+    void Shown() override { AskForFixedPlace(*this); }  // the player cannot move it
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

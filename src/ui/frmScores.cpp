@@ -216,9 +216,11 @@ void frmScores::NameEdited(const QString& text) {
     AfterHandler();
 }
 
+// A window left open after "Sluiten" waits for a name: typing goes to the name box again.
 void frmScores::SluitenClicked() {
     ScoreSluitenClick(program_, model_);
     AfterHandler();
+    if (!model_.closed && model_.txtNaam.visible) txtNaam_->setFocus();
 }
 
 void frmScores::WissenClicked() {

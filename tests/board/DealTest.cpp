@@ -241,6 +241,41 @@ TEST(DealLayerOneRule, DoesNotApplyWhileLayerOneHoldsMoreThanTwoTiles) {
     EXPECT_EQ(test::Second(order[0]), (Anchor{1, 1, 1}));
 }
 
+// Six free tiles in a row on layer 1, entries 1..6 from left to right: a draw r picks the
+// second tile floor(5r + 2), from entry 2 for r = 0 up to the last entry for r near 1.
+TEST(DealCandidates, TheSecondTileIsDrawnFromTheWholeRestOfTheFreeTiles) {
+    const std::vector<Anchor> row{{1, 1, 1}, {5, 1, 1}, {9, 1, 1}, {13, 1, 1}, {17, 1, 1}, {21, 1, 1}};
+    struct Case {
+        double r;
+        std::size_t entry;
+    };
+    for (const Case c : {Case{0.0, 2}, Case{0.19, 2}, Case{0.2, 3}, Case{0.5, 4}, Case{0.79, 5},
+                         Case{0.8, 6}, Case{0.9999, 6}}) {
+        Board board = test::BoardWith(row);
+        test::ScriptedRandom random({c.r}, 0.0);
+        test::RecordingDialogs dialogs;
+        std::vector<DealtPair> order;
+        ASSERT_TRUE(DealTiles(board, random, dialogs, &order)) << c.r;
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(test::First(order[0]), row[0]) << c.r;
+        EXPECT_EQ(test::Second(order[0]), row[c.entry - 1]) << c.r;
+    }
+}
+
+// With one tile on layer 1 the rule for two does not hold: that tile may be taken at once.
+// Free in dealing order: C, D, E on layer 2, then A; r = 0.9 picks floor(2.7 + 2) = 4, A.
+TEST(DealLayerOneRule, DoesNotApplyToASingleTileOnLayerOne) {
+    Board board = test::BoardWith({{1, 1, 1}, {9, 1, 2}, {13, 1, 2}, {17, 1, 2}});
+    test::ScriptedRandom random({0.9}, 0.0);
+    test::RecordingDialogs dialogs;
+    std::vector<DealtPair> order;
+    ASSERT_TRUE(DealTiles(board, random, dialogs, &order));
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(test::First(order[0]), (Anchor{9, 1, 2}));
+    EXPECT_EQ(test::Second(order[0]), (Anchor{1, 1, 1}));
+    EXPECT_EQ(random.draws, 1 + 1 + 1);  // one attempt and a code; the last pair needs no attempt
+}
+
 TEST(DealPool, TheFirstFullDealUsesEveryPairNumberOnce) {
     Board board = test::BoardWith(test::ClassicTurtle());
     ASSERT_EQ(board.TilesLeft, 144);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,29 @@ TEST(ShowHint, MarksARandomTileWithAnIdenticalPartnerAndTheFirstSuchPartner) {
         EXPECT_EQ(play.HintPair.shown, kTrue);
         EXPECT_EQ(elapsed, 120);
         EXPECT_EQ(play.HintsUsed, 1);
+    }
+}
+
+// Free tiles whose columns, rows and layers all differ: each of the six coordinates of the
+// mark comes from its own tile.
+TEST(ShowHint, MarksBothTilesWithAllTheirCoordinates) {
+    struct Case {
+        double r;
+        std::array<int16_t, 6> mark;  // x1, y1, layer1, x2, y2, layer2
+    };
+    PlayState play;
+    play.FreeTiles.Append("B7", 3, 2, 1);
+    play.FreeTiles.Append("C5", 11, 6, 2);
+    play.FreeTiles.Append("D1", 17, 12, 3);
+    play.FreeTiles.Append("C5", 25, 16, 4);
+    for (const Case& c : {Case{0.0, {11, 6, 2, 25, 16, 4}}, Case{0.9, {25, 16, 4, 11, 6, 2}}}) {
+        SCOPED_TRACE(c.r);
+        play.HintPair = HintPair{};
+        test::ScriptedRandom random({c.r});
+        int32_t elapsed = 0;
+        ASSERT_TRUE(ShowHint(play, random, elapsed));
+        const HintPair& h = play.HintPair;
+        EXPECT_EQ((std::array<int16_t, 6>{h.x1, h.y1, h.layer1, h.x2, h.y2, h.layer2}), c.mark);
     }
 }
 

@@ -176,6 +176,21 @@ TEST_F(Hand, TheSelectedTilesFreedomIsTestedOnlyWhenItIsSelected) {
     EXPECT_EQ(board.TilesLeft, 2);
 }
 
+// The cover that an undo puts back on the selected tile has the tile's column and row: it
+// is another tile all the same, so a click on it does not take the selection back.
+TEST_F(Hand, TheCoverOfTheSelectedTileIsAnotherTile) {
+    const Anchor kUnder{9, 9, 1}, kCover{9, 9, 2};
+    Lay({{kUnder, "R2"}, {kCover, "D1"}, {kS, "D1"}, {kW, "R2"}});
+    Click(kCover);
+    ASSERT_EQ(Click(kS), ClickOutcome::Removed);
+    ASSERT_EQ(Click(kUnder), ClickOutcome::Selected);
+    ASSERT_TRUE(UndoLastMove(board, play));
+    EXPECT_EQ(Click(kCover), ClickOutcome::Refused);  // a free D1 after a selected R2
+    EXPECT_EQ(play.Selection.active, kFalse);
+    EXPECT_TRUE(OnBoard(kUnder));
+    EXPECT_TRUE(OnBoard(kCover));
+}
+
 TEST_F(Hand, UndoTakesBackTheNewestPairNotUndoneYet) {
     Lay({{kP, "A1"}, {kQ, "A1"}, {kR, "V2"}, {kS, "V2"}, {kT, "F1"}, {kU, "F4"}, {kV, "D3"}, {kW, "D3"}});
     auto remove = [&](const Anchor& a, const Anchor& b) {

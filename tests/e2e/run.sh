@@ -153,9 +153,13 @@ step "starting $prog/kwintel"
 SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-step "splash and its system requirements"
+step "splash and its system requirements, closed by a Return held down"
+# The Return stays down until the menu below has been tried: its repeats go to the main
+# window, as they do when the release is lost (xdotool's "windowactivate --sync key
+# Return" on the message box loses it: the press closes the window the release is for).
 message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
-press_in "$message" Return
+xdotool windowfocus --sync "$message" 2>/dev/null || xdotool windowfocus "$message"
+xdotool keydown Return
 wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 
 step "main window"
@@ -185,6 +189,25 @@ open_menu() {
     sleep 0.3
 }
 menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
+step "with the Return still repeating, a click on the menu title opens the menu"
+before_menu="$(visible_windows)"
+xdotool mousemove --sync $((field_x + 400)) $((field_y + 300))
+sleep 0.3
+xdotool mousemove --sync "$menu_x" "$menu_y" click 1
+# Long enough for many repeats: each would take the menu one item further, the third
+# would deal a game and close the menu.
+sleep 1.5
+menu_popup=""
+for id in $(comm -13 <(echo "$before_menu") <(visible_windows)); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    [ "${HEIGHT:-0}" -ge 100 ] && menu_popup="$id"
+done
+xdotool key Escape
+xdotool keyup Return
+[ -n "$menu_popup" ] || fail "the menu did not stay open: the held Return went through it"
+for _ in $(seq 30); do window_open "$menu_popup" || break; sleep 0.1; done
+window_open "$menu_popup" && fail "the menu did not close with Escape"
 
 step "Nieuw spel > Kwintel Gewoon"
 open_menu
@@ -299,8 +322,31 @@ press_in "$scores" Return
 wait_gone_id() { for _ in $(seq 50); do window_open "$1" || return 0; sleep 0.1; done; return 1; }
 wait_gone_id "$scores" || fail "the score window did not close with Sluiten"
 
-step "Stoppen"
+# Whether a window asks the window manager for no move: its Motif hints give functions
+# (flag 1) without "all" (1) and without "move" (4).
+asks_unmovable() {
+    local hints flags functions
+    hints="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)" || return 1
+    read -r flags functions _ <<<"$(sed 's/.*= //; s/,/ /g' <<<"$hints")"
+    [ -n "$functions" ] && (( (flags & 1) != 0 && (functions & 5) == 0 ))
+}
+
 main_window_still="$(wait_window 'TORVELA  :  KWINTEL' 5)"
+for window in "Opstelling:Down Down Right Down Return:EEN OPSTELLING KIEZEN" \
+              "Blokjes tonen:Down Down Right Down Down Right Return:VERDELING  VAN  DE  BLOKJES"; do
+    IFS=: read -r what keys title <<<"$window"
+    step "$what: a window that asks not to be moved"
+    xdotool windowfocus "$main_window_still" 2>/dev/null || true
+    open_menu
+    # shellcheck disable=SC2086
+    menu_keys $keys
+    id="$(wait_window "$title" 10)"
+    asks_unmovable "$id" || fail "$what: the window's Motif hints allow a move: $(xprop -id "$id" _MOTIF_WM_HINTS)"
+    press_in "$id" Return
+    wait_gone "$title" 10
+done
+
+step "Stoppen"
 xdotool windowfocus "$main_window_still" 2>/dev/null || true
 open_menu
 menu_keys Up Return

@@ -214,9 +214,10 @@ TEST_F(ScoreWindows, WithoutLayoutFilesTheListIsEmptyAndClearingClearsNothing) {
     EXPECT_FALSE(fs::exists(file()));
 }
 
+// Beta is full: clearing empties every one of its ten places.
 TEST_F(ScoreWindows, ClearingInViewModeEmptiesTheChosenTableAndClosesTheWindow) {
     Table("Alpha", {100});
-    Table("Beta", {200, 300});
+    Table("Beta", {200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100});
     ScoreWindowModel m;
     LoadScoreWindow(p, m);
     SelectLayout(p, m, 1);
@@ -225,6 +226,7 @@ TEST_F(ScoreWindows, ClearingInViewModeEmptiesTheChosenTableAndClosesTheWindow) 
     EXPECT_FALSE(m.closed);
     EXPECT_EQ(Stored("Beta").size(), 10u);
     EXPECT_EQ(Stored("Beta")[0], Entry("p1", 200));
+    EXPECT_EQ(Stored("Beta")[9], Entry("p10", 1100));
 
     ScoreWissenClick(p, m);
     EXPECT_TRUE(m.closed);

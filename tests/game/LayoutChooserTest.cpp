@@ -285,6 +285,34 @@ TEST_F(ChosenFromTheMenu, KiezenLeavesTheChosenGridUndealtWithNothingToClickOrPa
     EXPECT_EQ(p.board.TilesLeft, 4);
 }
 
+// A timed game of four tiles has run for a while; the chosen layout has six.
+TEST_F(ChosenFromTheMenu, KiezenShowsTheChosenLayoutsTileCountAndNoMovesOrTime) {
+    Layout("a.lay", "Zes", {{3, 2, 1}, {5, 2, 1}, {7, 2, 1}, {3, 6, 1}, {5, 6, 1}, {7, 6, 1}});
+    Load();
+    MenuClick(p, MenuCommand::Tijdslimiet, 1);
+    for (int i = 0; i < 3; ++i) TimerTick(p, MainTimer::tmrTijd);
+    Tick();
+    const MainWindowModel& w = p.frmKwintel;
+    ASSERT_EQ(w.lblAantalBlokjes.caption, "4");
+    ASSERT_TRUE(w.lblTijd.visible && w.lblAantalZetten.visible && w.lblKansen.visible);
+
+    ChooseFromMenu("Zes");
+    EXPECT_EQ(p.board.TilesLeft, 6);
+    EXPECT_TRUE(w.lblAantalBlokjes.visible);
+    EXPECT_TRUE(w.lblAantalBlokjes2.visible);
+    EXPECT_EQ(w.lblAantalBlokjes.caption, "6");
+    for (const Label* stale : {&w.lblAantalZetten, &w.lblAantalZetten2, &w.lblTijd, &w.lblTijd2,
+                               &w.lblKansen, &w.lblKansen2})
+        EXPECT_FALSE(stale->visible) << stale->caption;
+    EXPECT_FALSE(w.picTijdbalk.visible);
+
+    // The next game shows its own.
+    MenuClick(p, MenuCommand::NieuwSpel);
+    Tick();
+    EXPECT_EQ(w.lblAantalBlokjes.caption, "6");
+    EXPECT_TRUE(w.lblTijd.visible && w.lblAantalZetten.visible);
+}
+
 TEST_F(ChosenFromTheMenu, TheNextGameAndTheNextRunLoadTheChosenLayout) {
     Layout("a.lay", "Rij", kRow);
     Load();

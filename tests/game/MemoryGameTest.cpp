@@ -94,6 +94,22 @@ TEST_F(MemoryGame, TheFaceUpCardClickedAgainTurnsBackAndTheNextClickStartsANewTu
     EXPECT_EQ(p.board.TilesLeft, 4);
 }
 
+// Two cards of one code in one column are two cards: the second takes both off the board.
+TEST_F(MemoryGame, TwoEqualCardsInOneColumnAreAPair) {
+    const std::vector<Anchor> columns{{3, 1, 1}, {3, 5, 1}, {9, 1, 1}, {9, 5, 1}};
+    WriteLayout("Memory Gemakkelijk.lay", columns);
+    Start();
+    const char* codes[] = {"A1", "A1", "B2", "B2"};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        p.board.TileGrid.at(columns[i].x, columns[i].y, columns[i].layer) = codes[i];
+    Click(columns[0]);
+    Click(columns[1]);
+    EXPECT_EQ(p.board.TilesLeft, 2);
+    EXPECT_EQ(p.board.CellGrid.at(3, 1, 1), 0);
+    EXPECT_EQ(p.board.CellGrid.at(3, 5, 1), 0);
+    EXPECT_EQ(First().Turned, kFalse);
+}
+
 TEST_F(MemoryGame, ACardOfAnotherCodeBecomesTheOnlyFaceUpCard) {
     Start();
     SetCodes({"A1", "B2", "A1", "B2"});

@@ -256,13 +256,41 @@ TEST_F(NormalGame, TheLastPairEndsTheGameOnTheNextTickWithTheScoreWindow) {
     ExpectGameControlsOn(p.frmKwintel);
 }
 
+// Each table holds other times, so the ten times of the result window show which table
+// the won game was ranked against.
 TEST_F(NormalGame, AWonGameGoesToTheTableOfTheCurrentLayout) {
     LoadAndStart();
+    const std::filesystem::path file = p.paths.ScoreFile();
+    WriteScoreValue(file, p.settings.LayoutName, PlaceKey(1), ScoreValue("Ans", 300, "0", "01/01/2026"));
+    WriteScoreValue(file, p.settings.LayoutName, PlaceKey(2), ScoreValue("Bob", 100, "1", "02/01/2026"));
+    WriteScoreValue(file, "Memory Gemakkelijk", PlaceKey(1), ScoreValue("Cor", 61, "0", "01/01/2026"));
+    WriteScoreValue(file, "Memory Moeilijk", PlaceKey(1), ScoreValue("Dik", 62, "0", "01/01/2026"));
+    WriteScoreValue(file, "Ander", PlaceKey(1), ScoreValue("Eva", 7, "0", "01/01/2026"));
     p.game.ElapsedSeconds = 42;
     for (const Anchor& a : kFourFreeTiles) Click(a);
     Tick();
-    EXPECT_NE(ReadBytes(p.paths.ScoreFile()).find("[" + p.settings.LayoutName + "]"), std::string::npos);
+    EXPECT_NE(ReadBytes(file).find("[" + p.settings.LayoutName + "]"), std::string::npos);
     ASSERT_EQ(fakes.dialogs.modals.size(), 1u);
+    TopTimeList expected;
+    expected.fill(EmptyTime);
+    expected[0] = 100;
+    expected[1] = 300;
+    EXPECT_EQ(p.scores.TopTimes, expected);
+}
+
+// The tile under the mouse belonged to the old game: a click before the mouse moves again
+// selects nothing on the new board.
+TEST_F(NormalGame, ANewGameForgetsTheTileUnderTheMouse) {
+    for (MenuCommand start : {MenuCommand::NieuwSpel, MenuCommand::Tijdslimiet}) {
+        LoadAndStart();
+        const auto [x, y] = FaceCentre(kFourFreeTiles[1]);
+        PlayFieldMouseMove(p, x, y);
+        ASSERT_EQ(p.play.Hover.valid, kTrue);
+        MenuClick(p, start, 0);
+        EXPECT_EQ(p.play.Hover.valid, kFalse) << static_cast<int>(start);
+    }
+    PlayFieldClick(p, 0, 0);
+    EXPECT_EQ(p.play.Selection.active, kFalse);
 }
 
 TEST_F(NormalGame, PlayLoopDoesNothingWhileTheProgramStops) {

@@ -244,6 +244,26 @@ INSTANTIATE_TEST_SUITE_P(Fills, HintOnTheBar,
                          ::testing::Values(HintCase{39, false, true}, HintCase{40, true, true},
                                            HintCase{41, true, false}));
 
+// Hints taken one after another (while the game is paused, the bar stands still) fill the
+// bar no further than 102: the next tick still costs exactly one chance, and the bar runs on
+// from empty, however many hints there were.
+TEST_F(TimedGame, HintsInARowFillTheBarTo102AndCostOneChance) {
+    Start();
+    Tick();
+    MenuClick(p, MenuCommand::Pauze);
+    for (int i = 0; i < 1700; ++i) {
+        MenuClick(p, MenuCommand::Hint);
+        ASSERT_EQ(p.game.TimeBarPercent, std::min(20 * (i + 1), 102)) << "after hint " << i + 1;
+    }
+    MenuClick(p, MenuCommand::Pauze);
+    BarTicks(1);
+    EXPECT_EQ(p.game.ChancesLeft, 9);
+    EXPECT_EQ(p.game.TimeBarPercent, 0);
+    BarTicks(5);
+    EXPECT_EQ(p.game.ChancesLeft, 9);
+    EXPECT_EQ(FilledColumns(), 10);  // the fifth tick drew 8 % of 129 columns
+}
+
 TEST_F(TimedGame, ANormalGamesHintLeavesTheBarAlone) {
     LoadAndStart();
     Tick();

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"Speler@75#32768\xA7" "17/12/2026", false},
         EntryCase{"Speler@75#2\xA7" "31/02/2026", false},
         EntryCase{"Speler@75#2\xA7" "29/02/2025", false},
+        // Leap years: every fourth, but not a century unless it divides by 400.
+        EntryCase{"Eeuw@75#2\xA7" "29/02/2000", true, "Eeuw", 75, 2, {29, 2, 2000}},
+        EntryCase{"Eeuw@75#2\xA7" "29/02/1600", true, "Eeuw", 75, 2, {29, 2, 1600}},
+        EntryCase{"Eeuw@75#2\xA7" "29/02/1900", false},
+        EntryCase{"Eeuw@75#2\xA7" "29/02/2100", false},
+        EntryCase{"Eeuw@75#2\xA7" "28/02/1900", true, "Eeuw", 75, 2, {28, 2, 1900}},
         EntryCase{"Speler@75#2\xA7" "12/2026", false},
         EntryCase{"Speler@75#2\xA7" "17/12/26", false},
         EntryCase{"Speler@75#2\xA7", false},

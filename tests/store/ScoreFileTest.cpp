@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -208,6 +209,63 @@ TEST_F(ScoreFileTest, SeveralKeysLandInOneWrite) {
 }
 
 // ---- failures ----------------------------------------------------------------------------------
+
+// The names in the data directory.
+std::vector<std::string> Entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// When the new text takes the file's place, the file still holds the old bytes and the
+// whole new text lies in a file of its own beside it.
+TEST_F(ScoreFileTest, AWriteGoesThroughATemporaryFileThatReplacesTheOld) {
+    Start("two-tables.dat");
+    const std::string before = Bytes();
+    std::string seenInFile, seenInTemporary;
+    fs::path temporary;
+    const ReplaceStep watch = [&](const fs::path& from, const fs::path& to) {
+        temporary = from;
+        seenInFile = ReadBytes(to);
+        seenInTemporary = ReadBytes(from);
+        return RenameOver(from, to);
+    };
+    ASSERT_EQ(WriteScoreValues(file, "Klassiek", {{"Plaats1", kEntry}}, watch), ScoreWrite::Done);
+    EXPECT_EQ(seenInFile, before);
+    EXPECT_EQ(seenInTemporary, Bytes());
+    EXPECT_NE(Bytes(), before);
+    EXPECT_EQ(temporary.parent_path(), data);
+    EXPECT_NE(temporary.filename(), file.filename());
+    EXPECT_EQ(Entries(data), std::vector<std::string>{kScoreFileName});
+}
+
+// A replacement that fails is a failed write: the old bytes stay, the temporary file goes.
+TEST_F(ScoreFileTest, AFailedReplacementIsReportedAndLeavesTheOldBytes) {
+    Start("two-tables.dat");
+    const ReplaceStep fail = [](const fs::path&, const fs::path&) { return false; };
+    EXPECT_EQ(WriteScoreValues(file, "Klassiek", {{"Plaats1", kEntry}}, fail), ScoreWrite::Failed);
+    EXPECT_EQ(Bytes(), Fixture("two-tables.dat"));
+    EXPECT_EQ(Entries(data), std::vector<std::string>{kScoreFileName});
+}
+
+// A directory where the temporary file would go: the temporary cannot be written.
+TEST_F(ScoreFileTest, ATemporaryFileThatCannotBeWrittenIsAFailedWrite) {
+    Start("two-tables.dat");
+    fs::path temporary;
+    const ReplaceStep note = [&](const fs::path& from, const fs::path& to) {
+        temporary = from;
+        return RenameOver(from, to);
+    };
+    ASSERT_EQ(WriteScoreValues(file, "Klassiek", {{"Plaats1", kEntry}}, note), ScoreWrite::Done);
+    const std::string before = Bytes();
+    fs::create_directory(temporary);
+    for (ScoreWrite result : {WriteScoreValue(file, "Klassiek", "Plaats2", kEntry),
+                              ClearScores(file, "Klassiek"), AppendEmptySection(file, "Vlinder")})
+        EXPECT_EQ(result, ScoreWrite::Failed);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_TRUE(fs::is_directory(temporary));
+}
 
 TEST_F(ScoreFileTest, AMissingDataDirectoryIsReportedAndNotCreated) {
     fs::remove_all(data);

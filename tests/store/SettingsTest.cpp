@@ -72,6 +72,77 @@ TEST_F(SettingsFile, EveryFieldComesBackFromTheFileAsStored) {
     EXPECT_EQ(loaded.Language, "xx\xE9");
 }
 
+// Every field holds a value of its own (the 16-bit fields too, so that two of them swapped
+// would show); the file is checked field by field against the record's layout written out
+// by hand, and every field comes back.
+TEST_F(SettingsFile, ARecordOfDistinctValuesIsStoredFieldByFieldAndComesBack) {
+    settings.Language = "be";
+    settings.Background = "Bamboe";
+    settings.KeepBackground = 0x0103;
+    settings.TileSet = "Ivoor-2";
+    settings.SpareFlag = 0x0205;
+    settings.DefaultLayoutFile = "Standaard.lay";
+    settings.LayoutFile = "Draak.lay";
+    settings.LayoutName = "De Dr\xE9" "ak";
+    settings.RandomMusic = 0x0309;
+    settings.MusicName = "Wals";
+    settings.DateFormat = "MM/DD/YYYY";
+    settings.SelectionColour = 4;
+    settings.OpeningMusic = -2;
+    settings.SoundEffects = 0x0513;
+    settings.ShowLabels = 0x7FFF;
+    ASSERT_TRUE(WriteSettingsFile(settings, file));
+    const std::string bytes = ReadFile(file);
+
+    using namespace std::string_literals;
+    struct Field {
+        const char* name;
+        std::string bytes;
+    };
+    const Field fields[] = {
+        {"Language", "\x02\x00" "be"s},
+        {"Background", "\x06\x00" "Bamboe"s},
+        {"KeepBackground", "\x03\x01"s},
+        {"TileSet", "\x07\x00" "Ivoor-2"s},
+        {"SpareFlag", "\x05\x02"s},
+        {"DefaultLayoutFile", "\x0D\x00" "Standaard.lay"s},
+        {"LayoutFile", "\x09\x00" "Draak.lay"s},
+        {"LayoutName", "\x08\x00" "De Dr\xE9" "ak"s},
+        {"RandomMusic", "\x09\x03"s},
+        {"MusicName", "\x04\x00" "Wals"s},
+        {"DateFormat", "\x0A\x00" "MM/DD/YYYY"s},
+        {"SelectionColour", "\x04\x00"s},
+        {"OpeningMusic", "\xFE\xFF"s},
+        {"SoundEffects", "\x13\x05"s},
+        {"ShowLabels", "\xFF\x7F"s},
+    };
+    std::size_t offset = 0;
+    for (const Field& f : fields) {
+        EXPECT_EQ(bytes.substr(offset, f.bytes.size()), f.bytes) << f.name << " at offset " << offset;
+        offset += f.bytes.size();
+    }
+    EXPECT_EQ(bytes.size(), offset);
+    EXPECT_EQ(offset, 30u + 2 + 6 + 7 + 13 + 9 + 8 + 4 + 10);  // 30 bytes and the strings
+
+    Settings loaded;
+    ASSERT_TRUE(ReadSettingsFile(loaded, file));
+    EXPECT_EQ(loaded.Language, "be");
+    EXPECT_EQ(loaded.Background, "Bamboe");
+    EXPECT_EQ(loaded.KeepBackground, 0x0103);
+    EXPECT_EQ(loaded.TileSet, "Ivoor-2");
+    EXPECT_EQ(loaded.SpareFlag, 0x0205);
+    EXPECT_EQ(loaded.DefaultLayoutFile, "Standaard.lay");
+    EXPECT_EQ(loaded.LayoutFile, "Draak.lay");
+    EXPECT_EQ(loaded.LayoutName, "De Dr\xE9" "ak");
+    EXPECT_EQ(loaded.RandomMusic, 0x0309);
+    EXPECT_EQ(loaded.MusicName, "Wals");
+    EXPECT_EQ(loaded.DateFormat, "MM/DD/YYYY");
+    EXPECT_EQ(loaded.SelectionColour, 4);
+    EXPECT_EQ(loaded.OpeningMusic, -2);
+    EXPECT_EQ(loaded.SoundEffects, 0x0513);
+    EXPECT_EQ(loaded.ShowLabels, 0x7FFF);
+}
+
 TEST_F(SettingsFile, AShorterRecordLeavesTheOldTailBehindIt) {
     SetDefaultSettings(settings);
     settings.LayoutFile = "Een lange naam.lay";

@@ -454,6 +454,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown.pixelColor(64, 8).rgb(), QColor::fromRgb(consumed.at(64, 8)).rgb());
     }
 
+    // The bar's percentage label: "0 %" inside the bar, hidden; drawing the bar hides it.
+    void timeBarLabelSitsHiddenInTheBar() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QLabel* label = window.lblTijdBalk;
+        QCOMPARE(label->objectName(), QStringLiteral("lblTijdBalk"));
+        QCOMPARE(label->parentWidget(), window.picTijdbalk);
+        QCOMPARE(label->text(), QStringLiteral("0 %"));
+        QVERIFY(window.picTijdbalk->rect().contains(label->geometry()));
+        ui.Trigger("mnuTijdslimiet", 0);
+        QVERIFY(!label->isVisibleTo(&window));
+        {
+            kw::WindowChange change(ui.program.frmKwintel);
+            ui.program.frmKwintel.lblTijdBalk.visible = true;
+        }
+        ui.shell.Sync();
+        QVERIFY(label->isVisibleTo(&window));
+        kw::TimerTick(ui.program, kw::MainTimer::tmrTijdSpel);
+        ui.shell.Sync();
+        QVERIFY(!label->isVisibleTo(&window));
+    }
+
     // At scale 2 every control stands at twice its designed place, with fonts twice as large,
     // and the field shows the surface scaled up.
     void theWholeClientAreaScalesAsOne() {

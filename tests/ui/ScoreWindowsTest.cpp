@@ -189,12 +189,17 @@ private slots:
         w.p.scores.ScoreEntryMode = -1;
         ui::frmScores window(w.p);
         window.show();
-        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("txtNaam")), QStringLiteral("   "));
-        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdSluiten")), Qt::LeftButton);
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtNaam"));
+        auto* sluiten = window.findChild<QPushButton*>(QStringLiteral("cmdSluiten"));
+        QTest::keyClicks(box, QStringLiteral("   "));
+        sluiten->setFocus();  // as the click on the button gives it
+        QTest::mouseClick(sluiten, Qt::LeftButton);
         QVERIFY(window.isVisible());
         QCOMPARE(w.fakes.dialogs.messages.size(), std::size_t{1});
         QCOMPARE(w.fakes.dialogs.messages[0].text, std::string(kNoNameText));
         QCOMPARE(w.Place("Alpha", 1), std::string());
+        // After the warning the typing goes to the name box.
+        QCOMPARE(window.focusWidget(), box);
     }
 
 private:

@@ -26,6 +26,12 @@ private slots:
         QVERIFY(intro->Timer1.isActive());
         QCOMPARE(intro->Timer1.interval(), 3000);
         QCOMPARE(intro->Label2->text(), QStringLiteral("Kwintel"));
+        // The name stands whole on one line of one label.
+        QCOMPARE(intro->Label3->text(), QStringLiteral("Torvela"));
+        QVERIFY(!intro->Label3->wordWrap());
+        QVERIFY(QFontMetrics(intro->Label3->font()).horizontalAdvance(intro->Label3->text()) <=
+                intro->Label3->width());
+        QCOMPARE(intro->findChildren<QLabel*>(QStringLiteral("Label1")).size(), 0);
         QCOMPARE(intro->lblVersion->text(), QStringLiteral("Versie 1.0"));
         QCOMPARE(intro->lblIntro3->text(),
                  QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO TALVOR\" "

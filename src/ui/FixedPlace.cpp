@@ -1,0 +1,48 @@
+#include "ui/FixedPlace.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+namespace kw::ui {
+
+namespace {
+
+// The property as the Motif window manager defined it: five 32-bit values.
+constexpr uint32_t kHintFunctions = 1u << 0;
+constexpr uint32_t kHintDecorations = 1u << 1;
+constexpr uint32_t kDecorationBorder = 1u << 1;
+constexpr uint32_t kDecorationTitle = 1u << 3;
+constexpr const char* kMotifHints = "_MOTIF_WM_HINTS";
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    if (reply == nullptr) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void AskForFixedPlace(QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_atom_t hints = Atom(connection, kMotifHints);
+    if (hints == XCB_ATOM_NONE) return;
+    // No function at all: in particular no move; the frame keeps its title and border.
+    const uint32_t value[5] = {kHintFunctions | kHintDecorations, 0,
+                               kDecorationBorder | kDecorationTitle, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        hints, hints, 32, 5, value);
+    xcb_flush(connection);
+}
+
+}  // namespace kw::ui
