@@ -10,6 +10,7 @@ namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -237,7 +238,7 @@ TEST_F(ScoreFileTest, AScoreFileThatIsADirectoryFailsWithoutHarm) {
 TEST_F(ScoreFileTest, TextThatWouldBreakALineIsRefused) {
     Start("two-tables.dat");
     EXPECT_EQ(WriteScoreValue(file, "Klassiek", "Plaats1", "Anna\r\n[Klassiek]"), ScoreWrite::Failed);
-    EXPECT_EQ(WriteScoreValue(file, "Klas]siek", "Plaats1", "x"), ScoreWrite::Failed);
+    EXPECT_EQ(WriteScoreValue(file, " \r\n\0"s, "Plaats1", "x"), ScoreWrite::Failed);  // blank
     EXPECT_EQ(WriteScoreValue(file, "Klassiek", "Plaats=1", "x"), ScoreWrite::Failed);
     EXPECT_EQ(Bytes(), Fixture("two-tables.dat"));
 }
