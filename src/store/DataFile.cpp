@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
-#include <random>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -29,28 +29,30 @@ int OpenLockFile(const std::filesystem::path& dir) {
     return fd;
 }
 
-// Six characters of [a-z0-9], drawn afresh for every temporary file.
-std::string RandomSuffix(std::mt19937& random) {
+// Six characters of [a-z0-9] that differ between processes, threads and attempts; the
+// exclusive create settles any clash that remains.
+std::string NameSuffix(int attempt) {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<int> pick(0, sizeof kAlphabet - 2);
+    uint64_t mix = static_cast<uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                   static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                   std::hash<std::thread::id>{}(std::this_thread::get_id()) * 0xBF58476D1CE4E5B9ull ^
+                   static_cast<uint64_t>(attempt) * 0x94D049BB133111EBull;
+    mix ^= mix >> 31;
+    mix *= 0xD6E8FEB86659FD93ull;
+    mix ^= mix >> 32;
     std::string suffix(6, ' ');
-    for (char& c : suffix) c = kAlphabet[pick(random)];
+    for (char& c : suffix) {
+        c = kAlphabet[mix % (sizeof kAlphabet - 1)];
+        mix /= sizeof kAlphabet - 1;
+    }
     return suffix;
-}
-
-std::mt19937 SeededRandom() {
-    std::seed_seq seed{static_cast<unsigned>(::getpid()),
-                       static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()),
-                       static_cast<unsigned>(std::hash<std::thread::id>{}(std::this_thread::get_id()))};
-    return std::mt19937(seed);
 }
 
 // Creates a temporary file of its own beside `file`; its name goes to `temp`.
 int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
-    std::mt19937 random = SeededRandom();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temp = file;
-        temp += std::string(kTemporaryMark) + "." + RandomSuffix(random);
+        temp += std::string(kTemporaryMark) + "." + NameSuffix(attempt);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

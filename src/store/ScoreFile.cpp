@@ -1,7 +1,6 @@
 #include "store/ScoreFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "store/DataFile.h"
@@ -166,7 +165,10 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return bytes;
 }

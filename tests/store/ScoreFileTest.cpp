@@ -243,5 +243,40 @@ TEST_F(ScoreFileTest, TextThatWouldBreakALineIsRefused) {
     EXPECT_EQ(Bytes(), Fixture("two-tables.dat"));
 }
 
+// ---- table names that a section header cannot hold ------------------------------------------
+
+TEST(ScoreSectionName, TurnsBracketsAndDropsLineBreaksAndNul) {
+    struct Case {
+        std::string table, section;
+    };
+    for (const Case& c : {Case{"Klassiek", "Klassiek"}, {"A]B", "A)B"}, {"]]", "))"}, {"[x]", "[x)"},
+                          {"Toren\r2", "Toren2"}, {"a\r\nb\n", "ab"}, {"nul\0teken"s, "nulteken"},
+                          {"", ""}, {"\xE9t\xE9 ]", "\xE9t\xE9 )"}}) {
+        EXPECT_EQ(ScoreSectionName(c.table), c.section) << c.table;
+    }
+}
+
+// Every operation finds the table under the same section, so its places are kept, shown and
+// cleared like any other table's.
+TEST_F(ScoreFileTest, ATableWhoseNameHoldsABracketOrALineBreakKeepsItsPlaces) {
+    Start("two-tables.dat");
+    const std::string before = Bytes();
+    const std::string table = "Toren ]1[\r2\0"s;
+    ASSERT_EQ(EnsureScoreSection(file, table), ScoreWrite::Done);
+    ASSERT_EQ(WriteScoreValue(file, table, "Plaats1", kEntry), ScoreWrite::Done);
+    EXPECT_EQ(Bytes().substr(0, before.size()), before);
+    EXPECT_NE(Bytes().find("\r\n[Toren )1[2]\r\nPlaats1=" + kEntry + "\r\nPlaats2=\r\n"), std::string::npos);
+    EXPECT_EQ(ReadScoreValue(file, table, "Plaats1"), kEntry);
+    EXPECT_EQ(ReadScoreValue(file, "Toren )1[2", "Plaats1"), kEntry);
+    const auto places = ReadScoreSection(file, table);
+    ASSERT_TRUE(places);
+    EXPECT_EQ(places->size(), 10u);
+    EXPECT_EQ(EnsureScoreSection(file, table), ScoreWrite::Done);
+    ASSERT_EQ(ClearScores(file, table), ScoreWrite::Done);
+    EXPECT_EQ(Values(*ReadScoreSection(file, table)), std::vector<std::string>(10, ""));
+    EXPECT_EQ(AppendEmptySection(file, "x]"), ScoreWrite::Done);
+    EXPECT_NE(Bytes().find("\r\n[x)]\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kw
