@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a layout file are read or refused with a message; the name
 // reader agrees with the file reader; a layout that loads is dealt, and a deal that
-// succeeds gives every tile a code and can be cleared pair by pair in dealing order. All
-// in memory: no file is written.
+// succeeds gives every tile a code and can be cleared pair by pair in dealing order. The
+// bytes are read from memory; one input in eight also goes through a real file in the
+// scratch directory, which the process removes when it ends.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -55,6 +56,23 @@ void CheckDeal(kw::Board& board, const std::vector<kw::DealtPair>& order) {
     for (const int16_t cell : grid.cells) Check(cell != 1);
 }
 
+// Some inputs also go through a real file: the readers of a file agree with the readers of
+// its bytes, and a refused file leaves the board as it was.
+void CheckFileReaders(const std::string& bytes, const std::optional<kw::LayoutFile>& layout,
+                      const std::optional<std::string>& name, const std::string& error) {
+    using kw::fuzz::Check;
+    const auto& dir = kw::fuzz::Scratch().path();
+    kw::fuzz::WriteFile(dir / "f.lay", bytes);
+    Check(kw::ReadLayoutName(dir / "f.lay") == name);
+    kw::Board board;
+    kw::InitBoard(board, {981, 677});
+    const kw::Board before = board;
+    std::string fileError;
+    const bool loaded = kw::LoadLayout(board, dir, "f.lay", fileError);
+    Check(loaded == layout.has_value() && fileError == (loaded ? "" : error));
+    if (!loaded) Check(board.CellGrid.cells == before.CellGrid.cells && board.TilesLeft == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -63,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     const auto layout = kw::ReadLayoutFile(file, "f.lay", error);
     const auto name = kw::ReadLayoutName(nameOnly);
+    if (std::hash<std::string>{}(bytes) % 8 == 0) CheckFileReaders(bytes, layout, name, error);
     if (!layout) {
         kw::fuzz::Check(!error.empty() && error.find("\"f.lay\"") != std::string::npos);
         return 0;

@@ -3,9 +3,11 @@
 // input, the input's last line with whatever bytes it holds) goes through changes of the
 // file on a real file in a scratch directory: the section made ready at a game start, then
 // one of the places written, the table cleared or a fresh section appended, and for some
-// inputs a write to the file made read-only.
+// inputs a write to the file made read-only, or a temporary file left by a killed writer
+// that the start-up clean-up removes. Every entry read is written back and read again.
 // Each change either does what it says or leaves the file byte for byte as it was; no
 // temporary file is ever left behind, and a table elsewhere in the file is never touched.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -27,9 +29,27 @@ std::string Lines(const std::optional<kw::SectionList>& list) {
     return all;
 }
 
+// The places of a section ranked, and every entry written back and read again: its stored
+// value, its date in any format, its place among the times.
 void Rank(const std::optional<kw::SectionList>& section) {
-    (void)kw::TopTimesOf(kw::RankedPlaces(kw::PlacesOfSection(section)));
-    for (const kw::SectionLine& line : section.value_or(kw::SectionList{})) (void)kw::ParseScoreEntry(line.value);
+    const kw::ScoreRowList places = kw::PlacesOfSection(section);
+    const kw::TopTimeList times = kw::TopTimesOf(kw::RankedPlaces(places));
+    Check(std::is_sorted(times.begin(), times.end()));
+    for (const kw::SectionLine& line : section.value_or(kw::SectionList{})) {
+        (void)kw::SecondsOfTimeText(line.value);
+        const auto entry = kw::ParseScoreEntry(line.value);
+        if (!entry) continue;
+        const std::string date = kw::FormatScoreDate(entry->date, line.key);  // any text as the format
+        const auto back = kw::ParseScoreDate(date);
+        Check(back && back->day == entry->date.day && back->month == entry->date.month &&
+              back->year == entry->date.year);
+        const auto again = kw::ParseScoreEntry(kw::ScoreValue(entry->name, entry->seconds,
+                                                              std::to_string(entry->hints), date));
+        Check(again && again->name == entry->name && again->seconds == entry->seconds &&
+              again->hints == entry->hints);
+        Check(kw::Qualifies(entry->seconds, times) == kw::NewRankOf(entry->seconds, times).has_value());
+        (void)kw::IsStorableName(entry->name);
+    }
 }
 
 // The table names the input offers: its first header and its last line.
@@ -83,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kw::fuzz::WriteFile(file, text);
     const std::size_t pick = std::hash<std::string>{}(text);
     const std::string table = pick % 3 == 0 ? "Klassiek" : pick % 3 == 1 ? FirstHeader(text) : LastLine(text);
+    Check(kw::ScoreSectionOf(0, 0, table) == table);
 
     std::string before = ReadFile(file);
     kw::ScoreWrite result = kw::EnsureScoreSection(file, table);
@@ -128,6 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         before = after;
         Check(kw::WriteScoreValue(file, "Klassiek", "Plaats2", entry) == kw::ScoreWrite::Failed);
         Check(ReadFile(file) == before);
+    }
+    if (pick & 0x20) {  // what a killed writer left is removed at the next start
+        kw::fuzz::WriteFile(dir / "Scores.dat.tmp.k1ll3d", text);
+        kw::RemoveStaleTemporaries(file);
     }
     CheckOnlyTheFile(dir);
     return 0;
