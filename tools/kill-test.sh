@@ -6,10 +6,11 @@
 #
 # Each worker has its own program directory (the binary and the data tree, with a layout of
 # one pair) and its own Xvfb. A round starts the program, starts a normal game, and then
-# saves again and again through the window, as a player would: the labels button of the
-# status bar (a settings save per click) and a won game with a name entered (a score save
-# per game, and the section of the table made at the first game). Half the rounds kill
-# the program at a random moment 0-10 s after its main window appears; the other half kill
+# saves again and again through the window, as a player would: a game on the one pair is
+# begun and won, the name entered in the score window (a score save per game, and the
+# section of the table at the first game), and the labels button of the status bar is
+# clicked before and after (a settings save per click). Half the rounds kill
+# the program at a random moment 0-8 s after its main window appears; the other half kill
 # it inside a save, on entering its n-th fsync or rename (n random in 1..8, through
 # strace's fault injection), so that kills also land between the temporary file and the
 # rename. Before the next round the files are checked:
@@ -20,7 +21,8 @@
 #   - a temporary file that a kill left behind is gone once the next start is up.
 # A table with six entries or more is removed between rounds, so that every game's score
 # still enters it. Needs Xvfb, xdotool, timeout and (for the kills inside a save) strace.
-# Not part of the test command.
+# KILL_TEST_MODE=time or call keeps to one kind of kill; KILL_TEST_MAX_DELAY (seconds, 8)
+# bounds the random moment. Not part of the test command.
 set -uo pipefail
 
 binary="$(readlink -f "${1:?usage: kill-test.sh <kwintel binary> [kills] [workers]}")"
@@ -81,6 +83,32 @@ table_is_whole() {
 }
 entries_of() { LC_ALL=C grep -ao 'Plaats[0-9]*=[^@]*@[^\r]*' "$1" 2>/dev/null | sed 's/^Plaats[0-9]*=//' | sort; }
 
+# ---- driving the windows ----------------------------------------------------------------------------
+
+# Clicks n times at a point. (A move with --sync to where the pointer already is would wait
+# for a motion that never comes.)
+click_at() { xdotool mousemove "$1" "$2" sleep 0.05 click --repeat "$3" --delay 60 1 2>/dev/null; sleep 0.1; }
+visible_windows() { xdotool search --onlyvisible --classname kwintel 2>/dev/null | sort; }
+# A window of dialog size that was not open at the start of the round (tool tips and menus
+# are windows too, but small); waits up to $1 tenths of a second.
+new_window() {
+    local id tries WIDTH HEIGHT X Y SCREEN WINDOW
+    for ((tries = 0; tries < $1; tries++)); do
+        for id in $(comm -13 <(echo "$base_windows") <(visible_windows)); do
+            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+            if [ "${WIDTH:-0}" -ge 120 ] && [ "${HEIGHT:-0}" -ge 80 ]; then echo "$id"; return; fi
+        done
+        sleep 0.1
+    done
+}
+# Keys into a window, then waits (up to 3 s) for it to close.
+keys_closing() {  # window, what to type or "", key
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+    [ -n "$2" ] && xdotool type --delay 20 "$2" 2>/dev/null
+    xdotool key --clearmodifiers "$3" 2>/dev/null
+    for _ in $(seq 30); do grep -qx "$1" <<<"$(visible_windows)" || return 0; sleep 0.1; done
+}
+
 # ---- one worker -----------------------------------------------------------------------------------
 
 worker() {
@@ -95,7 +123,7 @@ worker() {
     local xvfb=$!
     for _ in $(seq 100); do [ -s "$work/w$id/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$work/w$id/display")"
-    local round app killer game main X Y WIDTH HEIGHT SCREEN WINDOW field_x field_y before_scores
+    local round app killer game main X Y WIDTH HEIGHT SCREEN WINDOW field_x field_y base_windows
     local leftover start_fail=0
     for ((round = 1; round <= rounds; round++)); do
         # The state before the round, and the table emptied when it would soon be full.
@@ -111,7 +139,9 @@ worker() {
         # on entering its n-th fsync (the temporary file written, or renamed and the directory
         # not yet flushed) or its n-th rename.
         local mode=time tracer="" call="" nth=0
-        if [ $((RANDOM % 2)) -eq 1 ] && command -v strace >/dev/null; then
+        local pick=$((RANDOM % 2))
+        case "${KILL_TEST_MODE:-mixed}" in time) pick=0 ;; call) pick=1 ;; esac
+        if [ "$pick" -eq 1 ] && command -v strace >/dev/null; then
             mode=call
             call=$([ $((RANDOM % 2)) -eq 0 ] && echo fsync || echo rename)
             nth=$((1 + RANDOM % 8))
@@ -144,33 +174,34 @@ worker() {
         # The start is up: what an earlier kill left has been removed.
         [ -n "$main" ] && echo "leftover $leftover $(cd "$prog/Data" && ls -A | grep -c '\.tmp')" >>"$results"
         local delay
-        delay=$(awk -v s="$RANDOM$RANDOM" 'BEGIN { srand(s); printf "%.3f", rand() * 10 }')
+        delay=$(awk -v s="$RANDOM$RANDOM" -v max="${KILL_TEST_MAX_DELAY:-8}" 'BEGIN { srand(s); printf "%.3f", rand() * max }')
         [ "$mode" = call ] && delay=15  # a save that does not come in time: killed anyway
         ( sleep "$delay"; kill -9 "$app" 2>/dev/null ) &
         killer=$!
         X=0; Y=0; HEIGHT=800
         [ -n "$main" ] && eval "$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)"
         field_x=$X; field_y=$((Y + HEIGHT - 780))
+        base_windows=$(visible_windows)
         game=0
         while [ -n "$main" ] && kill -0 "$app" 2>/dev/null; do
             game=$((game + 1))
             # Nieuw spel > Kwintel Gewoon
-            xdotool mousemove --sync $((X + 40)) $((Y + (field_y - Y) / 2)) click 1 2>/dev/null; sleep 0.2
+            click_at $((X + 40)) $((Y + (field_y - Y) / 2)) 1; sleep 0.2
             xdotool key --clearmodifiers --delay 60 Down Right Return 2>/dev/null; sleep 0.2
             # The labels button, a settings save per click.
-            for _ in 1 2 3; do
-                xdotool mousemove --sync $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1 2>/dev/null
-                sleep 0.05
-            done
+            click_at $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) 1
             # The pair, then the result window and the score window with a name.
             for column in "${layout_columns[@]}"; do
-                xdotool mousemove --sync $((field_x + 27 * column + 27)) $((field_y + 34 * layout_row + 14)) click 1 2>/dev/null
-                sleep 0.1
+                click_at $((field_x + 27 * column + 27)) $((field_y + 34 * layout_row + 14)) 1
             done
-            sleep 0.5
-            xdotool key --clearmodifiers Return 2>/dev/null; sleep 0.4      # result window: Sluiten
-            xdotool type --delay 20 "K${id}r${round}g${game}" 2>/dev/null    # the score window's name box
-            xdotool key --clearmodifiers Return 2>/dev/null; sleep 0.2      # Sluiten: the table is saved
+            local window
+            window=$(new_window 30)                                    # the result window
+            [ -n "$window" ] || { echo "flow no-result-window" >>"$results"; continue; }
+            keys_closing "$window" "" Return                           # Sluiten
+            window=$(new_window 30)                                    # the score window
+            [ -n "$window" ] || { echo "flow no-score-window" >>"$results"; continue; }
+            keys_closing "$window" "K${id}r${round}g${game}" Return && echo "flow score-entered" >>"$results"
+            click_at $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) 1  # the labels again
         done
         wait "${tracer:-$app}" 2>/dev/null  # the program, or its tracer
         kill "$killer" 2>/dev/null; wait "$killer" 2>/dev/null
