@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kwintel (installing what is missing) and runs every test suite: the unit tests,
 # the same unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Qt window
-# tests and the end-to-end game under Xvfb.
+# tests, the end-to-end game under Xvfb, and a Release build of the game alone that is
+# installed, played read-only under Xvfb and made into a Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh test
@@ -11,8 +12,15 @@ echo "== unit, window and end-to-end tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-[ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DKWINTEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-asan -G Ninja -DKWINTEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKWINTEL_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== the game alone in Release, installed and packaged"
+# Without GoogleTest and Google Benchmark, warnings as errors at -O3.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWINTEL_WERROR=ON \
+  -DBUILD_TESTING=OFF -DKWINTEL_BENCH=OFF >/dev/null
+cmake --build build-release -j "$jobs"
+tests/install/run.sh build-release
 echo "All test suites passed."

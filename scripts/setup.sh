@@ -8,7 +8,9 @@ purpose="${1:-play}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libsdl2-mixer-dev
           googletest libgtest-dev libbenchmark-dev fonts-liberation2 timgm6mb-soundfont)
 if [ "$purpose" = test ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils)
+  # dpkg-dev for dpkg-shlibdeps when the .deb is made; the validators of the desktop entry
+  # and the metainfo file; lintian for the package.
+  packages+=(xvfb xdotool imagemagick x11-utils dpkg-dev file desktop-file-utils appstream lintian)
 fi
 
 missing=()
@@ -28,8 +30,15 @@ configure() {  # dir, extra cmake arguments...
   local dir="$1"; shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S . -B "$dir" "$@" >/dev/null
   fi
 }
 
-configure build
+# The test command treats warnings as errors; playing does not need to.
+if [ "$purpose" = test ]; then
+  configure build -DKWINTEL_WERROR=ON
+else
+  configure build
+fi
 cmake --build build -j "$jobs"

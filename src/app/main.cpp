@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sdl/SdlAudio.h"
+#include "store/DataDirs.h"
 #include "ui/HelpWindow.h"
 #include "ui/QtDialogs.h"
 #include "ui/Shell.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    // Lets a desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("nl.kwintel.Kwintel");
     // Between the splash and the main window, and between the main window and the goodbye,
     // no window may be open; the goodbye window's timer ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -26,8 +29,10 @@ int main(int argc, char** argv) {
     kw::ui::QtDialogs dialogs;
     kw::SdlAudio audio;
     kw::ui::HelpWindow help;
+    // The data tree is found from where the executable lies, never from where it was built.
+    const kw::RunPlace place = kw::RunPlaceOf(QCoreApplication::applicationDirPath().toStdString());
     kw::Program program(kw::Ports{random, calendar, pictures, directory, dialogs, audio, help},
-                        QCoreApplication::applicationDirPath().toStdString());
+                        kw::ResolveProgramPaths(place, kw::IsWritableDirectory));
     dialogs.Attach(program);
 
     kw::ui::Shell shell(program);

@@ -41,7 +41,14 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& f
     return ReadLines(in, wanted);
 }
 
-std::string Quoted(const std::string& fileName) { return "\"" + fileName + "\""; }
+std::string Quoted(const std::string& fileName) {
+    // Appended rather than "\"" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on a
+    // literal put in front of a temporary string.
+    std::string quoted(1, '"');
+    quoted += fileName;
+    quoted += '"';
+    return quoted;
+}
 
 bool NameFits(const std::string& name) { return name.size() <= kLayoutNameLimit; }
 

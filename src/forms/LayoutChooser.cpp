@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/Layout.h"
+#include "board/LayoutSearch.h"
 #include "game/MainWindowEvents.h"
 #include "platform/Directory.h"
 #include "render/Preview.h"
@@ -29,10 +30,14 @@ void ClearPreviewGrid(Grid& grid) {
     grid.FillLayer(0, -1);
 }
 
+std::filesystem::path LayoutPath(const Program& p, const std::string& file) {
+    return LayoutDirOf(p.paths.LayoutDirs(), file) / file;
+}
+
 // The first listed file whose name line is `name`.
 std::optional<std::string> FileOfName(Program& p, const LayoutChooserModel& m, const std::string& name) {
     for (const std::string& file : m.fileBestand) {
-        const auto line = ReadLayoutName(p.paths.Layouts() / file);
+        const auto line = ReadLayoutName(LayoutPath(p, file));
         if (line && *line == name) return file;
     }
     return std::nullopt;
@@ -56,11 +61,11 @@ Surface PreviewBackground(Program& p, bool currentBackground) {
 void FillList(Program& p, LayoutChooserModel& m) {
     m.fileBestand.clear();
     m.lstOpstellingen = ListBox{};
-    for (const std::string& file : p.ports.directory.List(p.paths.Layouts(), kLayoutPattern)) {
+    for (const auto& file : ListLayoutFiles(p.ports.directory, p.paths.LayoutDirs(), kLayoutPattern)) {
         std::string error;
-        const auto layout = ReadLayoutFile(p.paths.Layouts() / file, error);
+        const auto layout = ReadLayoutFile(file, error);
         if (!layout) continue;  // a broken file is not offered
-        m.fileBestand.push_back(file);
+        m.fileBestand.push_back(file.filename().string());
         m.lstOpstellingen.items.push_back(layout->name);
     }
     std::stable_sort(m.lstOpstellingen.items.begin(), m.lstOpstellingen.items.end(), ListOrder);
@@ -141,7 +146,7 @@ void ShowPreview(Program& p, LayoutChooserModel& m, const std::string& name) {
         return;
     }
     std::string error;
-    const auto layout = ReadLayoutFile(p.paths.Layouts() / *file, error);
+    const auto layout = ReadLayoutFile(LayoutPath(p, *file), error);
     if (!layout) {
         ShowEmptyPreview(p, m, error);
         return;

@@ -1,6 +1,7 @@
 #include "forms/ScoreWindows.h"
 
 #include "board/Layout.h"
+#include "board/LayoutSearch.h"
 #include "game/Scores.h"
 #include "render/BoardPainter.h"
 
@@ -126,10 +127,9 @@ void LoadScoreWindow(Program& p, ScoreWindowModel& m) {
 void FillLayoutList(Program& p, ScoreWindowModel& m) {
     m.cboOpstelling.items.clear();
     m.cboOpstelling.listIndex = -1;
-    const auto dir = p.paths.Layouts();
     // A file without a name line names no table: fewer than two lines, or a blank second.
-    for (const std::string& file : p.ports.directory.List(dir, "*.*")) {
-        auto name = ReadLayoutName(dir / file);
+    for (const auto& file : ListLayoutFiles(p.ports.directory, p.paths.LayoutDirs(), "*.*")) {
+        auto name = ReadLayoutName(file);
         if (name && !IsBlankName(*name)) m.cboOpstelling.items.push_back(std::move(*name));
     }
 }

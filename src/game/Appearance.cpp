@@ -149,6 +149,7 @@ void LoadSettings(Program& p) {
     RemoveStaleTemporaries(p.paths.SettingsFile());
     RemoveStaleTemporaries(p.paths.ScoreFile());
     SettingsLoad outcome = SettingsLoad::DefaultsNotSaved;
+    PrepareUserData(p.paths);  // a failure shows as the settings file that cannot be saved
     try {
         outcome = LoadOrCreateSettings(p.settings, p.paths.SettingsFile());
     } catch (const std::exception&) {

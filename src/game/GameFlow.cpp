@@ -5,6 +5,7 @@
 #include "board/Deal.h"
 #include "board/Hint.h"
 #include "board/Layout.h"
+#include "board/LayoutSearch.h"
 #include "board/Moves.h"
 #include "game/MainWindowEvents.h"
 #include "game/Scores.h"
@@ -136,7 +137,7 @@ bool BeginGame(Program& p, int32_t mode, const std::string& layoutFile) {
     // The old game must not be painted or clocked while the new board is being loaded.
     StopGameTimers(p);
     std::string error;
-    if (!LoadLayout(p.board, p.paths.Layouts(), layoutFile, error)) {
+    if (!LoadLayout(p.board, LayoutDirOf(p.paths.LayoutDirs(), layoutFile), layoutFile, error)) {
         p.ports.dialogs.Message(error, kLayoutErrorTitle, MessageIcon::Critical);
         AbandonGame(p);
         return false;

@@ -12,29 +12,16 @@
 #include "platform/Ports.h"
 #include "render/Sprites.h"
 #include "sound/Effects.h"
+#include "store/DataDirs.h"
 #include "store/Ranking.h"
 #include "store/Settings.h"
 
 namespace kw {
 
-// The data tree beside the executable.
-struct ProgramPaths {
-    std::filesystem::path root;
-
-    std::filesystem::path Data() const { return root / "Data"; }
-    std::filesystem::path Layouts() const { return root / "Data2"; }
-    std::filesystem::path Sheets() const { return root / "Beeld"; }
-    std::filesystem::path Backgrounds() const { return root / "Beeld2"; }
-    std::filesystem::path Miniatures() const { return root / "Beeld3"; }
-    std::filesystem::path TileSets() const { return root / "Beeld4"; }
-    std::filesystem::path Tunes() const { return root / "Geluid"; }
-    std::filesystem::path Effects() const { return root / "Geluid2"; }
-    std::filesystem::path SettingsFile() const { return Data() / kSettingsFileName; }
-    std::filesystem::path ScoreFile() const { return Data() / "Scores.dat"; }
-};
-
 struct Program {
-    Program(Ports p, std::filesystem::path programDir) : ports(p), paths{std::move(programDir)} {}
+    // A program whose data tree and player's files all lie in one directory.
+    Program(Ports p, std::filesystem::path programDir) : ports(p), paths(std::move(programDir)) {}
+    Program(Ports p, ProgramPaths where) : ports(p), paths(std::move(where)) {}
 
     Ports ports;
     ProgramPaths paths;

@@ -228,7 +228,7 @@ void OpenHelp(Program& p) {
     StopGameTimers(p);
     m.cmdVerder.enabled = true;
     m.cmdVerder.visible = true;
-    p.ports.help.Show(p.paths.Data() / "Kwintel.html");  // a failure leaves "Ga verder" shown
+    p.ports.help.Show(p.paths.HelpFile());  // a failure leaves "Ga verder" shown
 }
 
 void cmdVerderClick(Program& p) {

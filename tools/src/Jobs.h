@@ -11,6 +11,7 @@ struct Output {
     std::filesystem::path data;
     std::filesystem::path contact;
     std::filesystem::path helpSource;
+    std::filesystem::path icons;  // the desktop icons, outside the data tree
 };
 
 void writeLayoutFiles(const Output& out);
@@ -23,6 +24,7 @@ void writeClown(const Output& out);
 void writeSounds(const Output& out);
 void writeTunes(const Output& out);
 void writeHelp(const Output& out);
+void writeAppIcons(const Output& out);
 void writeContactSheets(const Output& out);
 
 void saveJpeg(const std::filesystem::path& path, const QImage& image);

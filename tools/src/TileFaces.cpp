@@ -589,10 +589,10 @@ QImage drawBlankFace(const Theme& theme) {
     return img;
 }
 
-QImage drawFace(const Theme& theme, char suit, int rank) {
-    QImage img = drawBlankFace(theme);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
+void paintFace(QPainter& p, const Theme& theme, char suit, int rank) {
+    p.save();
+    drawFaceGround(p, theme);
+    p.restore();
     switch (suit) {
         case 'R': drawCircles(p, theme, rank); break;
         case 'V': drawBamboo(p, theme, rank); break;
@@ -604,6 +604,13 @@ QImage drawFace(const Theme& theme, char suit, int rank) {
         default: break;
     }
     drawCornerIndex(p, theme, suit, rank);
+}
+
+QImage drawFace(const Theme& theme, char suit, int rank) {
+    QImage img = newImage(kFaceW, kFaceH, theme.edge);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    paintFace(p, theme, suit, rank);
     return img;
 }
 

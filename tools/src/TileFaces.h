@@ -15,6 +15,9 @@ QImage drawTileSet(const Theme& theme);
 // One face; suit is one of R V A S W F D, rank from 1.
 QImage drawFace(const Theme& theme, char suit, int rank);
 
+// Paints one face into the painter's kFaceW x kFaceH units, at whatever scale it is set to.
+void paintFace(QPainter& p, const Theme& theme, char suit, int rank);
+
 // A face without a symbol, for the unused cells.
 QImage drawBlankFace(const Theme& theme);
 

@@ -1,5 +1,5 @@
 // Writes every file of the game's data tree.
-//   kwintel_datagen <data dir> <contact sheet dir> <help source dir>
+//   kwintel_datagen <data dir> <contact sheet dir> <help source dir> <icon dir>
 
 #include "Jobs.h"
 
@@ -9,12 +9,12 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: kwintel_datagen <data dir> <contact dir> <help source dir>\n";
+    if (argc != 5) {
+        std::cerr << "usage: kwintel_datagen <data dir> <contact dir> <help source dir> <icon dir>\n";
         return 2;
     }
     QGuiApplication app(argc, argv);
-    const gen::Output out{argv[1], argv[2], argv[3]};
+    const gen::Output out{argv[1], argv[2], argv[3], argv[4]};
     try {
         std::filesystem::create_directories(out.data);
         std::filesystem::create_directories(out.contact);
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         gen::writeSounds(out);
         gen::writeTunes(out);
         gen::writeHelp(out);
+        gen::writeAppIcons(out);
         gen::writeContactSheets(out);
     } catch (const std::exception& e) {
         std::cerr << "kwintel_datagen: " << e.what() << "\n";
