@@ -1,5 +1,6 @@
 // The cost of one frame of the play field: PaintBoard of a full classic board with labels
-// and every mark shown, PresentFrame alone, and a plain copy of a whole frame as the floor.
+// and every mark shown, drawn whole and drawn after the hover moved to another tile (the
+// frame of a mouse move), one tile, and a plain copy of a whole frame as the floor.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -91,40 +92,75 @@ PlayState MarkedPlay(const Board& board) {
     return play;
 }
 
-void BM_PaintBoard(benchmark::State& state) {
+struct BenchBoard {
     Sprites s = BenchSprites();
-    const Board board = ClassicBoard();
+    Board board = ClassicBoard();
     PlayState play = MarkedPlay(board);
     Settings settings;
-    settings.ShowLabels = kTrue;
-    settings.SelectionColour = 3;
     int16_t moves = 0;
     StatusTexts labels;
-    for (auto _ : state) {
-        PaintBoard(s, board, play, settings, 125, moves, labels);
-        benchmark::DoNotOptimize(s.picSpeelveld.pixels.data());
-    }
-    state.counters["tiles"] = std::stod(labels.tiles);
-    state.counters["moves"] = moves;
-}
-BENCHMARK(BM_PaintBoard);
 
-void BM_PresentFrame(benchmark::State& state) {
-    Sprites s = BenchSprites();
-    ClearFrame(s, kField);
+    BenchBoard() {
+        settings.ShowLabels = kTrue;
+        settings.SelectionColour = 3;
+    }
+    void Paint() { PaintBoard(s, board, play, settings, 125, moves, labels); }
+};
+
+// The whole frame: a new deal, a new background or tile set.
+void BM_PaintBoardWholeFrame(benchmark::State& state) {
+    BenchBoard b;
     for (auto _ : state) {
-        PresentFrame(s, kField);
-        benchmark::DoNotOptimize(s.picSpeelveld.pixels.data());
+        ForgetFrame(b.s);
+        b.Paint();
+        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
+    }
+    state.counters["tiles"] = std::stod(b.labels.tiles);
+    state.counters["moves"] = b.moves;
+}
+BENCHMARK(BM_PaintBoardWholeFrame);
+
+// The frame after a mouse move from one tile to another: two tiles and their neighbours.
+void BM_PaintBoardHoverChange(benchmark::State& state) {
+    BenchBoard b;
+    b.Paint();
+    const Hover first = b.play.Hover;
+    Hover second = first;
+    for (const Cell c : PaintOrder()) {
+        if (b.board.CellGrid.at(c.x, c.y, 1) == 1 && (c.x != first.x || c.y != first.y)) {
+            second = Hover{c.x, c.y, 1, kTrue};
+        }
+    }
+    bool flip = false;
+    std::size_t changed = 0;
+    for (auto _ : state) {
+        flip = !flip;
+        b.play.Hover = flip ? second : first;
+        b.Paint();
+        changed += b.s.fieldChanged.size();
+        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
+    }
+    state.counters["rects"] = benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintBoardHoverChange);
+
+// A frame in which nothing changed: the looks are compared and nothing is drawn.
+void BM_PaintBoardUnchanged(benchmark::State& state) {
+    BenchBoard b;
+    b.Paint();
+    for (auto _ : state) {
+        b.Paint();
+        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
     }
 }
-BENCHMARK(BM_PresentFrame);
+BENCHMARK(BM_PaintBoardUnchanged);
 
 void BM_DrawTile(benchmark::State& state) {
     Sprites s = BenchSprites();
     ClearFrame(s, kField);
     for (auto _ : state) {
         DrawTile(s, true, 300, 200, 3, "W2", kFaceHeight, kFaceWidth, kBodyHeight, kBodyWidth, kBodyOffset);
-        benchmark::DoNotOptimize(s.picOpslag.pixels.data());
+        benchmark::DoNotOptimize(s.picSpeelveld.pixels.data());
     }
 }
 BENCHMARK(BM_DrawTile);

@@ -59,6 +59,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kwintel.nl")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program loads SDL2_mixer (and SDL2 with it) at run time, when it first plays a sound:
+# the libraries it does not link are named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_CUSTOM_INSTALL_VARIABLES KWINTEL_DEBIAN_GAMES=ON)

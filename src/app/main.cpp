@@ -15,6 +15,9 @@
 int main(int argc, char** argv) {
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The menu bar belongs to the window: no global menu of the desktop (nor the D-Bus
+    // connection that looks for one).
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("nl.kwintel.Kwintel");

@@ -42,15 +42,36 @@ void Select(PlayState& play, const TileCode& code, int index) {
     s.active = kTrue;
 }
 
+bool At(int16_t x, int16_t y, int16_t layer, int16_t ax, int16_t ay, int16_t alayer) {
+    return x == ax && y == ay && layer == alayer;
+}
+
+bool Names(const HintPair& h, int16_t x, int16_t y, int16_t layer) {
+    return At(x, y, layer, h.x1, h.y1, h.layer1) || At(x, y, layer, h.x2, h.y2, h.layer2);
+}
+
+// Takes the pair of a record off the board and appends the record: the one removal that a
+// click and a redo share.
+void TakeOff(Board& board, PlayState& play, const UndoRecord& record) {
+    const UndoRecord r = record;  // the record may live in a list this changes
+    board.CellGrid.at(r.x1, r.y1, r.layer1) = 0;
+    board.CellGrid.at(r.x2, r.y2, r.layer2) = 0;
+    SetTargetVisible(play, r.target1, false);
+    SetTargetVisible(play, r.target2, false);
+    play.Selection.active = kFalse;
+    board.TilesLeft = static_cast<int16_t>(board.TilesLeft - 2);
+    HintPair& hint = play.HintPair;
+    if (Names(hint, r.x1, r.y1, r.layer1) || Names(hint, r.x2, r.y2, r.layer2)) hint.shown = kFalse;
+    Hover& hover = play.Hover;  // a removed tile is under the mouse no more
+    if (At(hover.x, hover.y, hover.layer, r.x1, r.y1, r.layer1) ||
+        At(hover.x, hover.y, hover.layer, r.x2, r.y2, r.layer2))
+        hover.valid = kFalse;
+    play.UndoStack.push_back(r);
+}
+
 void RemovePair(Board& board, PlayState& play, const TileCode& code, int index) {
     const Selection& s = play.Selection;
     const Hover& h = play.Hover;
-    board.CellGrid.at(s.x, s.y, s.layer) = 0;
-    board.CellGrid.at(h.x, h.y, h.layer) = 0;
-    SetTargetVisible(play, s.target, false);
-    SetTargetVisible(play, index, false);
-    play.Selection.active = kFalse;
-    board.TilesLeft = static_cast<int16_t>(board.TilesLeft - 2);
     UndoRecord record;
     record.x1 = s.x;
     record.y1 = s.y;
@@ -62,13 +83,13 @@ void RemovePair(Board& board, PlayState& play, const TileCode& code, int index) 
     record.code1 = s.suit + std::to_string(s.rank);
     record.target2 = static_cast<int16_t>(index);
     record.code2 = Letter(code) + std::to_string(RankValue(code));
-    play.UndoStack.push_back(record);
+    TakeOff(board, play, record);
+    play.RedoList.clear();
 }
 
 }  // namespace
 
 ClickOutcome ClickTile(Board& board, PlayState& play, int index) {
-    play.HintPair.shown = kFalse;
     Selection& selection = play.Selection;
     if (!HoversAFreeTile(board, play.Hover)) {
         selection.active = kFalse;
@@ -97,6 +118,7 @@ bool UndoLastMove(Board& board, PlayState& play) {
     for (std::size_t i = play.UndoStack.size(); i-- > 1;) {
         UndoRecord& r = play.UndoStack[i];
         if (r.x1 == -1) continue;
+        play.RedoList.push_back(r);
         board.TileGrid.at(r.x1, r.y1, r.layer1) = r.code1;
         board.TileGrid.at(r.x2, r.y2, r.layer2) = r.code2;
         SetTargetVisible(play, r.target1, true);
@@ -108,6 +130,16 @@ bool UndoLastMove(Board& board, PlayState& play) {
         return true;
     }
     return false;
+}
+
+bool RedoLastUndo(Board& board, PlayState& play) {
+    if (play.RedoList.empty()) return false;
+    const UndoRecord r = play.RedoList.back();
+    play.RedoList.pop_back();
+    if (board.CellGrid.at(r.x1, r.y1, r.layer1) != 1 || board.CellGrid.at(r.x2, r.y2, r.layer2) != 1)
+        return false;
+    TakeOff(board, play, r);
+    return true;
 }
 
 }  // namespace kw

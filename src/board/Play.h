@@ -76,14 +76,25 @@ struct MemoryTurnRecord {
     MemoryCard Second;
 };
 
+// A tile the keyboard mark, or the red flash of a refused click, stands on while shown.
+struct TileMark {
+    int16_t x = 0, y = 0, layer = 0;
+    bool shown = false;
+};
+
 struct PlayState {
     kw::Hover Hover;
     kw::Selection Selection;
     std::vector<UndoRecord> UndoStack{UndoRecord{}};  // entries 1..N, entry 0 unused
+    // The pairs undone since the last removal, each as its record was before the undo; the
+    // newest undo last. A removal by a click and every deal empty it.
+    std::vector<UndoRecord> RedoList;
     kw::HintPair HintPair;
     int16_t HintsUsed = 0;
     FreeTileList FreeTiles;
     std::vector<ClickTarget> imgBlokje{ClickTarget{}};  // element 0 is the template
+    TileMark KeyMark;  // the keyboard's tile, shown from the first arrow or Tab press
+    TileMark Refusal;  // the tile of the last refused click, flashed red for a moment
 };
 
 }  // namespace kw

@@ -2,20 +2,22 @@
 
 #include <utility>
 
+#include "forms/Keys.h"
+
 namespace kw {
 
 namespace {
 
 MenuNode Node(const char* name, MenuItem& item, MenuCommand command = MenuCommand::None,
               std::vector<MenuNode> children = {}) {
-    return MenuNode{name, -1, &item, command, std::move(children)};
+    return MenuNode{name, -1, &item, command, std::move(children), -1, {}};
 }
 
 template <typename List>
 std::vector<MenuNode> Elements(const char* name, List& list, MenuCommand command) {
     std::vector<MenuNode> nodes;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        nodes.push_back(MenuNode{name, static_cast<int>(i), &list[i], command, {}});
+        nodes.push_back(MenuNode{name, static_cast<int>(i), &list[i], command, {}, -1, {}});
     }
     return nodes;
 }
@@ -50,12 +52,26 @@ MenuNode SwitchesMenu(MainWindowModel& m) {
     return Node("mnuKeuzeMuziek2", m.mnuKeuzeMuziek2, MenuCommand::None, std::move(children));
 }
 
+// Access keys among each node's children, and the shortcut texts, all the way down.
+void AddKeys(MenuNode& node) {
+    node.shortcut = node.children.empty() ? ShortcutText(node.command) : "";
+    std::vector<std::string> captions;
+    for (const MenuNode& child : node.children)
+        captions.push_back(child.item->visible ? child.item->caption : std::string());
+    const std::vector<int> keys = AccessKeys(captions);
+    for (std::size_t i = 0; i < node.children.size(); ++i) {
+        node.children[i].accessKey = keys[i];
+        AddKeys(node.children[i]);
+    }
+}
+
 }  // namespace
 
 MenuNode MenuTree(MainWindowModel& m) {
-    return Node("mnuMenu", m.mnuMenu, MenuCommand::None,
+    MenuNode root = Node("mnuMenu", m.mnuMenu, MenuCommand::None,
                 {NewGameMenu(m), Node("lijn3", m.lijn3), ChoicesMenu(m), SwitchesMenu(m),
                  Node("lijn8", m.lijn8), Node("mnuOngedaan", m.mnuOngedaan, MenuCommand::Ongedaan),
+                 Node("mnuOpnieuw", m.mnuOpnieuw, MenuCommand::Opnieuw),
                  Node("mnuHint", m.mnuHint, MenuCommand::Hint),
                  Node("mnuTekstTonen", m.mnuTekstTonen, MenuCommand::TekstTonen),
                  Node("mnuPauze", m.mnuPauze, MenuCommand::Pauze),
@@ -63,6 +79,34 @@ MenuNode MenuTree(MainWindowModel& m) {
                  Node("mnuHelp", m.mnuHelp, MenuCommand::Help), Node("lijn6", m.lijn6),
                  Node("mnuGebruik", m.mnuGebruik, MenuCommand::Gebruik), Node("lijn9", m.lijn9),
                  Node("mnuStoppen", m.mnuStoppen, MenuCommand::Stoppen)});
+    root.accessKey = AccessKeys({root.item->caption}).front();
+    AddKeys(root);
+    return root;
+}
+
+namespace {
+
+bool Choosable(const MenuItem& item) { return item.enabled && item.visible; }
+
+// Found: whether the first entry of the command under `node` can be chosen.
+bool FindEnabled(const MenuNode& node, MenuCommand command, bool& found) {
+    if (node.children.empty() && node.command == command) {
+        found = true;
+        return Choosable(*node.item);
+    }
+    for (const MenuNode& child : node.children) {
+        const bool enabled = FindEnabled(child, command, found);
+        if (found) return enabled && Choosable(*node.item);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool MenuCommandEnabled(MainWindowModel& model, MenuCommand command) {
+    if (command == MenuCommand::None) return false;
+    bool found = false;
+    return FindEnabled(MenuTree(model), command, found) && found;
 }
 
 MenuCommand CommandOfButton(const std::string& buttonName) {

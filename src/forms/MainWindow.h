@@ -43,6 +43,7 @@ enum class MenuCommand {
     Muziek3,      // mnuMuziek3: background music on/off
     Muziek,       // mnuMuziek(index): opening music / sound effects switch
     Ongedaan,     // mnuOngedaan, cmdOngedaan: undo
+    Opnieuw,      // mnuOpnieuw: redo, the newest undone pair off again
     Hint,         // mnuHint, cmdHint: hint
     TekstTonen,   // mnuTekstTonen, cmdTekstTonen: tile labels on/off
     Pauze,        // mnuPauze, cmdPauze: pause and resume
@@ -53,6 +54,10 @@ enum class MenuCommand {
 };
 
 struct MainWindowModel {
+    // Moves on whenever a record of this model may have changed: the window shows the model
+    // again only then (see WindowChange).
+    uint64_t version = 0;
+
     // The window itself.
     std::string caption = "   TORVELA  :  KWINTEL";
     bool visible = false;
@@ -71,6 +76,7 @@ struct MainWindowModel {
     Label lblStart{"kies een 'Nieuw spel' in het Menu", true, kColourRed};
     Label lblTijd2{"De tijd", false, kColourDarkBlue};
     Label lblTijd{"00:00:00", false, kColourDarkRed};
+    Label lblStraf{"+20 s", false, kColourRed};  // beside the clock for a while after a hint
     Shape picTijdbalk{false};  // the time bar of the timed game
     Label lblPauze{"even pauzeren ...", false, kColourRed};
     Label lblKansen2{"Aantal kansen", false, kColourDarkBlue};
@@ -112,6 +118,7 @@ struct MainWindowModel {
     std::array<MenuItem, 2> mnuMuziek{{{"Openingsmuziek"}, {"Geluidseffecten"}}};
     MenuItem lijn8{"-"};
     MenuItem mnuOngedaan{"Zet ongedaan maken", false};
+    MenuItem mnuOpnieuw{"Zet opnieuw doen", false};
     MenuItem mnuHint{"Tip (hint) weergeven", false};
     MenuItem mnuTekstTonen{"Cijfers en letters tonen", false};
     MenuItem mnuPauze{"Even pauzeren", false};
@@ -133,10 +140,29 @@ struct MainWindowModel {
     Timer tmrTijdSpel{150, false};   // time bar of the timed game
     Timer tmrMidi{3000, false};      // music status poll
     Timer tmrOrnament{1800, true};   // side decorations
+    Timer tmrFlits{300, false};      // ends the red flash of a refused click; on while it shows
+    Timer tmrStraf{500, false};      // counts lblStraf's two seconds down; on while it shows
+
+    // Raised each time the keyboard asks for the menu (F10, Alt on its own).
+    int menuOpenRequest = 0;
 
     int16_t OrnamentStep = 0;
     // The picture files of imgOrnament1..3, top to bottom; empty until the first tick.
     std::array<std::string, 3> imgOrnament;
+};
+
+// Held by an event handler that may change any record of the main window: the version moves
+// on when the handler starts, so that a modal window it opens finds the window up to date,
+// and again when it ends.
+class WindowChange {
+  public:
+    explicit WindowChange(MainWindowModel& m) : model_(m) { ++model_.version; }
+    ~WindowChange() { ++model_.version; }
+    WindowChange(const WindowChange&) = delete;
+    WindowChange& operator=(const WindowChange&) = delete;
+
+  private:
+    MainWindowModel& model_;
 };
 
 // The timers of frmKwintel, for the window's one tick entry point.
@@ -147,7 +173,9 @@ enum class MainTimer {
     tmrPauze,
     tmrTijdSpel,
     tmrMidi,
-    tmrOrnament
+    tmrOrnament,
+    tmrFlits,
+    tmrStraf
 };
 
 // The splash: after Timer1 it shows the system requirements once, then the main window.
@@ -179,12 +207,19 @@ struct MenuNode {
     MenuItem* item = nullptr;
     MenuCommand command = MenuCommand::None;
     std::vector<MenuNode> children;
+    int accessKey = -1;     // the position in the caption of the letter to underline, -1 none
+    std::string shortcut;   // the keys shown beside the entry, e.g. "Ctrl+N"; empty for none
 
     bool separator() const { return item != nullptr && item->caption == "-"; }
 };
 
-// The whole menu, nested as the window shows it: the one top-level node mnuMenu.
+// The whole menu, nested as the window shows it: the one top-level node mnuMenu, with the
+// access key of every caption among its siblings and the shortcut text of every entry.
 MenuNode MenuTree(MainWindowModel& model);
+
+// Whether the entry of a command can be chosen now: it and every menu above it enabled and
+// shown. A shortcut key runs its command only then.
+bool MenuCommandEnabled(MainWindowModel& model, MenuCommand command);
 
 // The button that shares a menu item's procedure, for the window's button clicks.
 MenuCommand CommandOfButton(const std::string& buttonName);

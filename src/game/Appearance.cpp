@@ -92,6 +92,7 @@ void LoadSheets(Program& p) {
     s.picBlokjeSchaduw = LoadBodySheet(p);
     s.picPreviewBlokjes = LoadSheet(p, "BlokjePatroon.gif", kPreviewSheetWidth, kPreviewSheetHeight, kWhite);
     LoadTimeBar(p);
+    ForgetFrame(s);
 }
 
 const char* SelectionFile(int colour) {
@@ -109,6 +110,7 @@ void LoadSelectionPicture(Program& p, int colour) {
     if (file == nullptr) return;
     const auto picture = LoadPicture(p, p.paths.Sheets() / file);
     if (picture) p.sprites.picSelectie = OnAtLeast(*picture, kFaceWidth, kFaceHeight, kWhite);
+    ForgetFrame(p.sprites);
 }
 
 bool IsSelectionChoice(int index) {
@@ -139,6 +141,7 @@ void MarkAppearanceMenus(Program& p) {
     const int colour = p.settings.SelectionColour;
     MarkOnly(m.mnuSelectie, IsSelectionChoice(colour) ? static_cast<std::size_t>(colour) : m.mnuSelectie.size());
     p.sprites.picSelectie = Surface(kFaceWidth, kFaceHeight, kLightGrey);
+    ForgetFrame(p.sprites);
     LoadSelectionPicture(p, colour);
     m.mnuMuziek[0].checked = p.settings.OpeningMusic == kOn;
     m.mnuMuziek[1].checked = p.settings.SoundEffects == kOn;
@@ -166,7 +169,7 @@ void ShowBackground(Program& p, const std::string& name) {
                             : Surface(kFieldWidth, kFieldHeight, kDarkGreen);
     p.sprites.picWissen = field;
     p.sprites.picSpeelveld = std::move(field);
-    ++p.sprites.fieldVersion;
+    FieldReplaced(p.sprites);
 }
 
 void ShowTileSet(Program& p) {
@@ -176,11 +179,11 @@ void ShowTileSet(Program& p) {
     }
     p.sprites.picSetBlokjes = picture ? OnAtLeast(*picture, kTileSetWidth, kTileSetHeight, kWhite)
                                       : Surface(kTileSetWidth, kTileSetHeight, kWhite);
+    ForgetFrame(p.sprites);
 }
 
 void PrepareMainWindow(Program& p) {
     LoadSettings(p);
-    p.sprites.picOpslag = Surface(kFieldWidth, kFieldHeight, kDarkGreen);
     BuildBackgroundMenu(p);
     BuildMusicMenu(p);
     BuildTileSetMenu(p);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPlayLoopInterval = 50;
 constexpr int16_t kTimeBarHintStep = 20;
+constexpr int kPenaltyNoteTicks = 4;  // of tmrStraf's 500 ms: the "+20 s" shows two seconds
 
 constexpr const char* kNoMovesText = "Er zijn geen zetten meer mogelijk !";
 constexpr const char* kNoMovesTitle = "SPEL UIT !";
@@ -30,6 +31,25 @@ constexpr const char* kMemoryHardTable = "Memory Moeilijk";
 void StartPlayLoop(MainWindowModel& m) {
     m.tmrSpelen.interval = kPlayLoopInterval;
     m.tmrSpelen.enabled = true;
+}
+
+void EndRefusalFlash(Program& p) {
+    p.play.Refusal.shown = false;
+    p.frmKwintel.tmrFlits.enabled = false;
+}
+
+void EndPenaltyNote(Program& p) {
+    p.shell.penaltyNoteTicks = 0;
+    p.frmKwintel.lblStraf.visible = false;
+    p.frmKwintel.tmrStraf.enabled = false;
+}
+
+// The clicked tile flashes red; its timer runs only until the flash is over.
+void FlashRefusal(Program& p) {
+    const Hover& h = p.play.Hover;
+    if (p.board.CellGrid.at(h.x, h.y, h.layer) != 1) return;
+    p.play.Refusal = TileMark{h.x, h.y, h.layer, true};
+    p.frmKwintel.tmrFlits.enabled = true;
 }
 
 void EnableButton(Button& b) {
@@ -51,31 +71,42 @@ void ResetNewGame(Program& p) {
     ShowStatusLabels(p, true);
     PrepareGameScoreSection(p);
     play.UndoStack.assign(1, UndoRecord{});
+    play.RedoList.clear();
+    play.KeyMark.shown = false;
+    EndRefusalFlash(p);
+    EndPenaltyNote(p);
     g.NoMovesShown = kFalse;
     StartGameMusic(p);
 }
 
+// Paints the board of the game's mode and sets the labels the painter writes.
+void PaintGameBoard(Program& p) {
+    p.shell.boardChanged = false;
+    MainWindowModel& m = p.frmKwintel;
+    StatusTexts texts;
+    if (p.game.GameMode == kModeMemory) {
+        PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings, p.game.ElapsedSeconds,
+                         texts);
+    } else {
+        PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds, p.game.MovesAvailable,
+                   texts);
+        m.lblAantalZetten.caption = texts.moves;
+    }
+    m.lblAantalBlokjes.caption = texts.tiles;
+    m.lblTijd.caption = texts.time;
+}
+
 // The board is painted again only after an event that can change it; otherwise the picture,
 // the free tiles and the move count stay as the last paint left them and only the clock moves.
-bool BoardNeedsPaint(Program& p) {
-    if (!p.shell.boardChanged) {
+void PaintChangedBoard(Program& p) {
+    if (p.shell.boardChanged)
+        PaintGameBoard(p);
+    else
         p.frmKwintel.lblTijd.caption = ClockText(p.game.ElapsedSeconds);
-        return false;
-    }
-    p.shell.boardChanged = false;
-    return true;
 }
 
 void NormalGameTick(Program& p) {
-    if (BoardNeedsPaint(p)) {
-        StatusTexts texts;
-        PaintBoard(p.sprites, p.board, p.play, p.settings, p.game.ElapsedSeconds,
-                   p.game.MovesAvailable, texts);
-        MainWindowModel& m = p.frmKwintel;
-        m.lblAantalBlokjes.caption = texts.tiles;
-        m.lblAantalZetten.caption = texts.moves;
-        m.lblTijd.caption = texts.time;
-    }
+    PaintChangedBoard(p);
     if (p.game.MovesAvailable == 0 && p.board.TilesLeft > 0 && p.game.NoMovesShown == kFalse) {
         p.game.NoMovesShown = kTrue;  // before the box: a tick while it is open stays silent
         p.ports.dialogs.Message(kNoMovesText, kNoMovesTitle, MessageIcon::Warning);
@@ -85,16 +116,15 @@ void NormalGameTick(Program& p) {
 }
 
 void MemoryGameTick(Program& p) {
-    if (BoardNeedsPaint(p)) {
-        StatusTexts texts;
-        PaintMemoryBoard(p.sprites, p.board, p.play, p.game.MemoryTurn, p.settings,
-                         p.game.ElapsedSeconds, texts);
-        p.frmKwintel.lblAantalBlokjes.caption = texts.tiles;
-        p.frmKwintel.lblTijd.caption = texts.time;
-    }
+    PaintChangedBoard(p);
     if (p.board.TilesLeft == 0) {
         EndOfGame(p, p.game.MemoryDifficulty == 0 ? kMemoryEasyTable : kMemoryHardTable);
     }
+}
+
+bool SameLook(const Hover& a, const Hover& b) {
+    if (a.valid == kFalse || b.valid == kFalse) return a.valid == b.valid;
+    return a.x == b.x && a.y == b.y && a.layer == b.layer;
 }
 
 // Hover from the tag of a click target; false when it names no tile.
@@ -156,6 +186,7 @@ void RunGame(Program& p, int32_t mode) {
     StopGameTimers(p);
     p.frmKwintel.tmrTijd.enabled = true;
     StartPlayLoop(p.frmKwintel);
+    PaintGameBoard(p);  // the new board shows at once, not on the first tick
 }
 
 void ShowTimeBarDisplay(Program& p, bool visible) {
@@ -171,8 +202,8 @@ void EnableGameControls(Program& p) {
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
-    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
-                           &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw,
+                           &m.mnuHint, &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         item->enabled = true;
     }
     for (Button* b :
@@ -216,9 +247,13 @@ void AbandonGame(Program& p) {
     p.play.Hover.valid = kFalse;
     p.play.Selection.active = kFalse;
     p.play.HintPair.shown = kFalse;
+    p.play.KeyMark.shown = false;
+    p.play.RedoList.clear();
+    EndRefusalFlash(p);
+    EndPenaltyNote(p);
     p.play.FreeTiles.Reset();
     p.sprites.picSpeelveld = p.sprites.picWissen;
-    ++p.sprites.fieldVersion;
+    FieldReplaced(p.sprites);
 }
 
 void CancelResumes(Program& p) {
@@ -245,6 +280,14 @@ void PlayLoopTick(Program& p) {
     }
 }
 
+bool PlayLoopHasWork(const Program& p) {
+    const GameState& g = p.game;
+    if (g.GameMode != kModeNormal && g.GameMode != kModeMemory) return false;
+    if (p.shell.boardChanged || p.board.TilesLeft == 0) return true;
+    if (p.frmKwintel.lblTijd.caption != ClockText(g.ElapsedSeconds)) return true;
+    return g.GameMode == kModeNormal && g.MovesAvailable == 0 && g.NoMovesShown == kFalse;
+}
+
 void ClockTick(Program& p) {
     ++p.game.ElapsedSeconds;
 }
@@ -255,15 +298,33 @@ void StartPromptBlink(Program& p) {
 }
 
 void PlayFieldMouseMove(Program& p, int x, int y) {
-    p.shell.boardChanged = true;
-    if (HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y))) return;
-    if (p.game.GameMode == kModeNormal) p.play.Hover.valid = kFalse;
+    const Hover before = p.play.Hover;
+    if (p.play.KeyMark.shown) {  // the mouse takes over from the keyboard
+        p.play.KeyMark.shown = false;
+        p.shell.boardChanged = true;
+    }
+    if (!HoverFromTarget(p, HitTest(p.play.imgBlokje, x, y)) && p.game.GameMode == kModeNormal)
+        p.play.Hover.valid = kFalse;
+    if (!SameLook(before, p.play.Hover)) p.shell.boardChanged = true;
 }
 
 void PlayFieldClick(Program& p, int x, int y) {
+    WindowChange change(p.frmKwintel);
     p.shell.boardChanged = true;
     const int hit = HitTest(p.play.imgBlokje, x, y);
     if (!HoverFromTarget(p, hit)) return;  // a press on the bare field does nothing
+    ClickOnTarget(p, hit);
+    PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
+}
+
+void PlayFieldMouseLeave(Program& p) {
+    if (p.play.Hover.valid == kFalse) return;
+    p.play.Hover.valid = kFalse;
+    p.shell.boardChanged = true;
+}
+
+void ClickOnTarget(Program& p, int hit) {
+    p.shell.boardChanged = true;
     if (p.game.GameMode == kModeMemory) {
         TurnCard(p, hit);
         return;
@@ -272,7 +333,16 @@ void PlayFieldClick(Program& p, int x, int y) {
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
     if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;
-    PlayFieldMouseMove(p, x, y);  // a removal may have uncovered another tile under the mouse
+    if (outcome == ClickOutcome::Refused) FlashRefusal(p);
+}
+
+void RefusalFlashTick(Program& p) {
+    EndRefusalFlash(p);
+    p.shell.boardChanged = true;
+}
+
+void PenaltyTick(Program& p) {
+    if (--p.shell.penaltyNoteTicks <= 0) EndPenaltyNote(p);
 }
 
 void UndoCommand(Program& p) {
@@ -281,9 +351,22 @@ void UndoCommand(Program& p) {
     if (UndoLastMove(p.board, p.play)) p.game.NoMovesShown = kFalse;
 }
 
+// The same conditions as undo; a pair taken off again counts as a removal by clicks.
+void RedoCommand(Program& p) {
+    if (p.game.GameMode != kModeNormal || !p.frmKwintel.tmrSpelen.enabled) return;
+    if (!RedoLastUndo(p.board, p.play)) return;
+    PlayClickEffect(p, ClickOutcome::Removed);
+    p.game.TimeBarPercent = 0;
+}
+
 void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
+    if (found) {
+        p.shell.penaltyNoteTicks = kPenaltyNoteTicks;
+        p.frmKwintel.lblStraf.visible = true;
+        p.frmKwintel.tmrStraf.enabled = true;
+    }
     if (p.game.TimeLimitCode == 0)
         p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
     if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);

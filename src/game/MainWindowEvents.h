@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "forms/Keys.h"
 #include "forms/MainWindow.h"
 #include "game/Program.h"
 
@@ -38,14 +39,36 @@ void GoodbyeTimer(Program& p);
 
 // A timer of frmKwintel fired.
 void TimerTick(Program& p, MainTimer timer);
+// Whether a tick of the timer would do anything now. The window arms a timer's real clock
+// only then; the ticks keep the moments of the timer's interval. The play loop has work
+// after an event that can change the board, when the clock label is behind the clock, and
+// while the end of the game or the missing moves are to be told; the music poll while a
+// tune is open. Every other timer always has work.
+bool TimerHasWork(const Program& p, MainTimer timer);
 void PlayLoopTick(Program& p);     // tmrSpelen
+bool PlayLoopHasWork(const Program& p);
 void ClockTick(Program& p);        // tmrTijd
 void StartPromptBlink(Program& p); // tmrNieuwSpel
 void OrnamentTick(Program& p);     // tmrOrnament: the side decorations roll
 
-// The mouse on the play field at (x, y), play-field pixels.
+// The mouse on the play field at (x, y), play-field pixels. A move hides the keyboard mark;
+// it changes the board's picture only when the tile under the mouse changes or the mark goes.
 void PlayFieldMouseMove(Program& p, int x, int y);
 void PlayFieldClick(Program& p, int x, int y);
+// The pointer left the play field, by whatever side: no tile is under the mouse.
+void PlayFieldMouseLeave(Program& p);
+// A click on the tile of click target `hit`, which Hover names: TurnCard in the memory game,
+// ClickTile with its effect (and the red flash of a refusal) in the normal game.
+void ClickOnTarget(Program& p, int hit);
+
+// A key pressed in the main window: a menu shortcut runs its entry's command while the entry
+// can be chosen; F10 and Alt ask for the menu; Alt+G presses "Ga verder" while it shows; the
+// rest plays the board with the keyboard mark.
+void KeyDown(Program& p, const KeyPress& key);
+// tmrFlits: the red flash of a refused click is over.
+void RefusalFlashTick(Program& p);
+// tmrStraf: the hint's "+20 s" beside the clock goes at the fourth tick after the last hint.
+void PenaltyTick(Program& p);
 
 // A menu item (index: the element of its control array, 0 for single items) or a picture
 // button of the status bar (through CommandOfButton).
@@ -96,6 +119,8 @@ void CancelResumes(Program& p);
 void EndOfGame(Program& p, const std::string& tableName);
 
 void UndoCommand(Program& p);
+// "Zet opnieuw doen": the newest undone pair off again, with the removal's sound and time bar.
+void RedoCommand(Program& p);
 void HintCommand(Program& p);
 void OpenHelp(Program& p);
 void OpenAbout(Program& p);
@@ -122,6 +147,7 @@ void StartSoundDevices(Program& p);
 void StartMusic(Program& p);
 void StopMusic(Program& p);
 void MusicStatusTick(Program& p);       // tmrMidi
+bool MusicStatusHasWork(const Program& p);  // a tune is open: its end is looked for
 void ChooseMusic(Program& p, int index);        // mnuMuziek2(index)
 void ToggleSoundOption(Program& p, int index);  // mnuMuziek(index)
 void ToggleBackgroundMusic(Program& p);         // mnuMuziek3 "Muziek achtergrond"

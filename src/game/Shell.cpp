@@ -52,7 +52,7 @@ void Resume(Program& p, ResumeTimers& pending) {
 
 void StopAllMainTimers(MainWindowModel& m) {
     for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel,
-                     &m.tmrMidi, &m.tmrOrnament}) {
+                     &m.tmrMidi, &m.tmrOrnament, &m.tmrFlits, &m.tmrStraf}) {
         t->enabled = false;
     }
 }
@@ -68,6 +68,7 @@ void GoodbyeLoad(Program& p) {
 }  // namespace
 
 void IntroTimer(Program& p) {
+    WindowChange change(p.frmKwintel);
     IntroModel& intro = p.frmIntro;
     if (intro.messageShown) return;
     intro.messageShown = true;  // before the box: the timer may fire again while it is open
@@ -108,40 +109,51 @@ void Stoppen(Program& p) {
 }
 
 void MainWindowClosing(Program& p) {
+    WindowChange change(p.frmKwintel);
     if (p.game.GameMode == kModeStopping) return;
     Stoppen(p);
 }
 
 void GoodbyeTimer(Program& p) {
+    WindowChange change(p.frmKwintel);
     p.frmEinde.Timer1.enabled = false;
     p.frmEinde.visible = false;
     p.frmEinde.endProgram = true;
 }
 
-void TimerTick(Program& p, MainTimer timer) {
-    MainWindowModel& m = p.frmKwintel;
+bool TimerHasWork(const Program& p, MainTimer timer) {
+    const MainWindowModel& m = p.frmKwintel;
     switch (timer) {
-        case MainTimer::tmrSpelen:
-            if (m.tmrSpelen.enabled) PlayLoopTick(p);
-            break;
-        case MainTimer::tmrTijd:
-            if (m.tmrTijd.enabled) ClockTick(p);
-            break;
-        case MainTimer::tmrNieuwSpel:
-            if (m.tmrNieuwSpel.enabled) StartPromptBlink(p);
-            break;
-        case MainTimer::tmrOrnament:
-            if (m.tmrOrnament.enabled) OrnamentTick(p);
-            break;
-        case MainTimer::tmrMidi:
-            if (m.tmrMidi.enabled) MusicStatusTick(p);
-            break;
-        case MainTimer::tmrPauze:
-            if (m.tmrPauze.enabled) PauseBlink(p);
-            break;
-        case MainTimer::tmrTijdSpel:
-            if (m.tmrTijdSpel.enabled) TimeBarTick(p);
-            break;
+        case MainTimer::tmrSpelen: return m.tmrSpelen.enabled && PlayLoopHasWork(p);
+        case MainTimer::tmrTijd: return m.tmrTijd.enabled;
+        case MainTimer::tmrNieuwSpel: return m.tmrNieuwSpel.enabled;
+        case MainTimer::tmrOrnament: return m.tmrOrnament.enabled;
+        case MainTimer::tmrMidi: return m.tmrMidi.enabled && MusicStatusHasWork(p);
+        case MainTimer::tmrPauze: return m.tmrPauze.enabled;
+        case MainTimer::tmrTijdSpel: return m.tmrTijdSpel.enabled;
+        case MainTimer::tmrFlits: return m.tmrFlits.enabled;
+        case MainTimer::tmrStraf: return m.tmrStraf.enabled;
+    }
+    return false;
+}
+
+void TimerTick(Program& p, MainTimer timer) {
+    if (!TimerHasWork(p, timer)) return;  // such a tick would change nothing
+    if (timer == MainTimer::tmrTijd) {
+        ClockTick(p);  // no record of the window: the play loop's next tick shows the time
+        return;
+    }
+    WindowChange change(p.frmKwintel);
+    switch (timer) {
+        case MainTimer::tmrSpelen: PlayLoopTick(p); break;
+        case MainTimer::tmrTijd: break;
+        case MainTimer::tmrNieuwSpel: StartPromptBlink(p); break;
+        case MainTimer::tmrOrnament: OrnamentTick(p); break;
+        case MainTimer::tmrMidi: MusicStatusTick(p); break;
+        case MainTimer::tmrPauze: PauseBlink(p); break;
+        case MainTimer::tmrTijdSpel: TimeBarTick(p); break;
+        case MainTimer::tmrFlits: RefusalFlashTick(p); break;
+        case MainTimer::tmrStraf: PenaltyTick(p); break;
     }
 }
 
@@ -157,6 +169,7 @@ void OrnamentTick(Program& p) {
 }
 
 void MenuClick(Program& p, MenuCommand command, int index) {
+    WindowChange change(p.frmKwintel);
     p.shell.boardChanged = true;
     switch (command) {
         case MenuCommand::NieuwSpel:
@@ -176,6 +189,9 @@ void MenuClick(Program& p, MenuCommand command, int index) {
             break;
         case MenuCommand::Ongedaan:
             UndoCommand(p);
+            break;
+        case MenuCommand::Opnieuw:
+            RedoCommand(p);
             break;
         case MenuCommand::Hint:
             HintCommand(p);
@@ -232,6 +248,7 @@ void OpenHelp(Program& p) {
 }
 
 void cmdVerderClick(Program& p) {
+    WindowChange change(p.frmKwintel);
     MainWindowModel& m = p.frmKwintel;
     m.cmdVerder.enabled = false;
     m.cmdVerder.visible = false;
@@ -246,6 +263,7 @@ void OpenAbout(Program& p) {
 }
 
 void AboutClose(Program& p) {
+    WindowChange change(p.frmKwintel);
     p.frmKwintel.visible = true;
     Resume(p, p.shell.afterAbout);
     p.frmGebruik.visible = false;

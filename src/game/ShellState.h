@@ -14,10 +14,12 @@ struct ShellState {
     ResumeTimers afterHelp;
     ResumeTimers afterAbout;
     bool settingsSaveFailureReported = false;
-    // Set by every event that can change what the board painter draws (the mouse on the
-    // field, a menu command, the window's load); the play loop repaints the board only then,
+    // Set by every event that can change what the board painter draws (the mouse onto another
+    // tile, a click, a menu command, the window's load); the play loop repaints the board only then,
     // so a game sitting on screen costs next to nothing.
     bool boardChanged = true;
+    // Ticks of tmrStraf left before the hint's "+20 s" goes; every found hint starts again.
+    int penaltyNoteTicks = 0;
 };
 
 }  // namespace kw

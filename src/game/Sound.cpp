@@ -36,6 +36,8 @@ void MusicStatusTick(Program& p) {
     MusicStatusTick(player);
 }
 
+bool MusicStatusHasWork(const Program& p) { return p.sound.MusicPolling == kOn && p.sound.TuneOpen; }
+
 void ChooseMusic(Program& p, int index) {
     if (!ChooseTune(p.frmKwintel, p.settings, index)) return;
     SaveSettings(p);

@@ -1,5 +1,6 @@
-// The board painters: each call rebuilds the whole play field from the board model. The
-// normal and timed games also collect the free tiles and count the moves.
+// The board painters: each call brings the play field up to date with the board model,
+// redrawing only the places whose look changed since the last frame (the pixels are those of
+// a whole frame). The normal and timed games also collect the free tiles and count the moves.
 #pragma once
 
 #include <array>
@@ -39,14 +40,14 @@ struct StatusTexts {
 // they must; nothing wraps. A negative count reads as 0.
 std::string ClockText(int32_t seconds);
 
-// Paints layers 1..5 with the selection, hover and hint marks, rebuilds play.FreeTiles in
-// paint order, counts the moves and sets all three labels. The hover mark is left out when
-// the selection colour is 0 ("Geen").
+// Paints layers 1..5 with the selection (tint and frame), hover, hint and refusal marks,
+// then the keyboard mark over all; rebuilds play.FreeTiles in paint order, counts the moves
+// and sets all three labels. The hover mark is left out when the selection colour is 0 ("Geen").
 void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings& settings,
                 int32_t elapsedSeconds, int16_t& movesAvailable, StatusTexts& labels);
 
 // The memory game's cards on layer 1: backs, with the faces of the turned cards of the
-// turn, the hover and hint marks; sets the tile and time labels only.
+// turn, the hover and hint marks and the keyboard mark; sets the tile and time labels only.
 void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, const MemoryTurnRecord& turn,
                       const Settings& settings, int32_t elapsedSeconds, StatusTexts& labels);
 

@@ -29,12 +29,20 @@ void EnsureFieldSize(Surface& surface, PlayFieldSize field) {
         surface = Surface(std::max(field.width, 0), std::max(field.height, 0));
 }
 
+// A transfer onto the play field, cut to the clip rectangle.
+void Put(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    const FieldRect& c = s.clip;
+    const int left = std::max(x, c.left), top = std::max(y, c.top);
+    const int right = std::min(x + w, c.left + c.width), bottom = std::min(y + h, c.top + c.height);
+    if (right <= left || bottom <= top) return;
+    BitBlt(s.picSpeelveld, left, top, right - left, bottom - top, src, sx + left - x, sy + top - y, op);
+}
+
 // Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
 void DrawBody(Sprites& s, int left, int top, int layer, int bodyHeight, int bodyWidth, int bodyOffset) {
     const int x = left - bodyOffset;
-    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
-    BitBlt(s.picOpslag, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0,
-           RasterOp::SrcPaint);
+    Put(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, 0, bodyHeight, RasterOp::SrcAnd);
+    Put(s, x, top, bodyWidth, bodyHeight, s.picBlokjeSchaduw, bodyWidth * (layer - 1), 0, RasterOp::SrcPaint);
 }
 
 }  // namespace
@@ -74,40 +82,81 @@ int LabelCell(char suit, int rank) {
 int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
 
 void ClearFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picOpslag, field);
-    BitBlt(s.picOpslag, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
+    EnsureFieldSize(s.picSpeelveld, field);
+    Put(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTile(Sprites& s, bool showLabels, int left, int top, int layer, const TileCode& code,
               int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int bodyOffset) {
     const FaceCellPos cell = FaceCell(code);
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column,
-           faceHeight * cell.row, RasterOp::SrcCopy);
+    Put(s, left, top, faceWidth, faceHeight, s.picSetBlokjes, faceWidth * cell.column, faceHeight * cell.row,
+        RasterOp::SrcCopy);
     if (showLabels) DrawTileLabel(s, left + 2, top + 2, SuitOf(code), CodeRank(code));
 }
 
 void DrawTileBack(Sprites& s, int left, int top, int layer, int faceHeight, int faceWidth,
                   int bodyHeight, int bodyWidth, int bodyOffset) {
     DrawBody(s, left, top, layer, bodyHeight, bodyWidth, bodyOffset);
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
+    Put(s, left, top, faceWidth, faceHeight, s.picBlokjeBasis, 0, 0, RasterOp::SrcCopy);
 }
 
 void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank) {
     const int i = LabelCell(suit, rank);
-    BitBlt(s.picOpslag, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1,
-           RasterOp::SrcAnd);
+    Put(s, left, top, kLabelWidth, kLabelHeight, s.picNummers, kLabelPitch * i + 1, 1, RasterOp::SrcAnd);
 }
 
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
-    BitBlt(s.picOpslag, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
+    Put(s, left, top, faceWidth, faceHeight, s.picSelectie, 0, 0, RasterOp::SrcAnd);
 }
 
-void PresentFrame(Sprites& s, PlayFieldSize field) {
-    // The composed frame becomes the shown one by exchanging the buffers: the same pixels as a
-    // copy, without the copy. The next ClearFrame rebuilds the back buffer from the background.
-    EnsureFieldSize(s.picOpslag, field);
-    std::swap(s.picSpeelveld, s.picOpslag);
+namespace {
+
+bool InClip(const Sprites& s, int x, int y) {
+    const FieldRect& c = s.clip;
+    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height && x >= 0 && y >= 0 &&
+           x < s.picSpeelveld.width && y < s.picSpeelveld.height;
+}
+
+// A frame `thickness` pixels wide whose outer edge is the rectangle (left, top, width,
+// height); `colourAt` gives each pixel's colour from its distance along the frame.
+template <typename ColourAt>
+void Frame(Sprites& s, int left, int top, int width, int height, int thickness, ColourAt colourAt) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const int inset = std::min({x - left, y - top, left + width - 1 - x, top + height - 1 - y});
+            if (inset < thickness && InClip(s, x, y)) s.picSpeelveld.at(x, y) = colourAt(x - left + y - top);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    Frame(s, left, top, faceWidth, faceHeight, 3, [](int) { return kSelectionFrameColour; });
+}
+
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    for (int y = top; y < top + faceHeight; ++y) {
+        for (int x = left; x < left + faceWidth; ++x) {
+            if (!InClip(s, x, y)) continue;
+            uint32_t& p = s.picSpeelveld.at(x, y);
+            // Half the pixel, half the red: the face stays readable under the wash.
+            p = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+        }
+    }
+    Frame(s, left, top, faceWidth, faceHeight, 3, [](int) { return kRefusalColour; });
+}
+
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth) {
+    constexpr int kWidth = 5, kDash = 6;
+    Frame(s, left - kKeyMarkOutside, top - kKeyMarkOutside, faceWidth + 2 * kKeyMarkOutside,
+          faceHeight + 2 * kKeyMarkOutside, kWidth,
+          [](int along) { return (along / kDash) % 2 == 0 ? kKeyMarkLight : kKeyMarkDark; });
+}
+
+void PresentFrame(Sprites& s, std::vector<FieldRect> changed) {
+    s.fieldChanged = std::move(changed);
     ++s.fieldVersion;
 }
 

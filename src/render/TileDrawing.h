@@ -1,7 +1,9 @@
-// The tile primitives: every frame of the play field is composed in the back buffer
-// picOpslag out of sheet rectangles, and shown in one transfer onto picSpeelveld.
-// A frame is ClearFrame, then tiles and highlights in paint order, then PresentFrame.
+// The tile primitives: every frame of the play field is drawn into picSpeelveld out of sheet
+// rectangles, within Sprites::clip. A frame is ClearFrame, then tiles and highlights in paint
+// order, then PresentFrame.
 #pragma once
+
+#include <vector>
 
 #include "board/Board.h"
 #include "render/Sprites.h"
@@ -28,7 +30,7 @@ int LabelCell(char suit, int rank);
 // The rank of a code: its second character read as a digit, 0 when there is none.
 int CodeRank(const TileCode& code);
 
-// Copies the background onto the back buffer, which is made FieldSize first if it is not.
+// Copies the background onto the play field, which is made FieldSize first if it is not.
 void ClearFrame(Sprites& s, PlayFieldSize field);
 
 // A face-up tile whose face has its top-left corner at (left, top): the body of its layer
@@ -46,7 +48,20 @@ void DrawTileLabel(Sprites& s, int left, int top, char suit, int rank);
 // The selection tint ANDed over a face; marking a tile twice looks the same as once.
 void DrawHighlight(Sprites& s, int left, int top, int faceHeight, int faceWidth);
 
-// Copies the back buffer onto the play field, which is made FieldSize first if it is not.
-void PresentFrame(Sprites& s, PlayFieldSize field);
+// The marks that say one thing each, drawn around a face at (left, top) within the clip: the
+// selected tile's solid black frame just inside its face; the refused tile's red wash with a
+// red frame; the keyboard's frame of yellow and black stripes straddling the face's edge
+// (kKeyMarkOutside pixels outside it), which shows on light faces and on dark or bright
+// backgrounds alike.
+inline constexpr uint32_t kSelectionFrameColour = 0xFF000000;
+inline constexpr uint32_t kRefusalColour = 0xFFE00000;
+inline constexpr uint32_t kKeyMarkLight = 0xFFFFE000, kKeyMarkDark = 0xFF000000;
+inline constexpr int kKeyMarkOutside = 3;
+void DrawSelectionFrame(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+void DrawKeyMark(Sprites& s, int left, int top, int faceHeight, int faceWidth);
+
+// The frame drawn is the one shown: the field version moves on, and `changed` says where.
+void PresentFrame(Sprites& s, std::vector<FieldRect> changed);
 
 }  // namespace kw

@@ -37,10 +37,21 @@ void BindButton(QAbstractButton& button, const Button& record) {
     BindVisible(button, record.visible);
 }
 
-void BindMenuItem(QAction& action, const MenuItem& item) {
+QString MenuText(const std::string& caption, int accessKey, const std::string& shortcut) {
+    std::string marked;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (static_cast<int>(i) == accessKey || caption[i] == '&') marked += '&';
+        marked += caption[i];
+    }
+    QString text = FromBytes(marked);
+    if (!shortcut.empty()) text += QLatin1Char('\t') + FromBytes(shortcut);
+    return text;
+}
+
+void BindMenuItem(QAction& action, const MenuItem& item, int accessKey, const std::string& shortcut) {
     if (!action.isSeparator()) {
-        const QString caption = FromBytes(item.caption);
-        if (action.text() != caption) action.setText(caption);
+        const QString text = MenuText(item.caption, accessKey, shortcut);
+        if (action.text() != text) action.setText(text);
         if (action.isCheckable() != item.checked) action.setCheckable(item.checked);
         if (action.isChecked() != item.checked) action.setChecked(item.checked);
     }

@@ -40,8 +40,14 @@ void BindLabel(QLabel& label, const Label& record, bool autoSize);
 
 void BindButton(QAbstractButton& button, const Button& record);
 
-// Caption, enabled, visible and check mark. An item shows a check box only while checked.
-void BindMenuItem(QAction& action, const MenuItem& item);
+// The text of a menu action: the caption with its access-key letter marked for underlining
+// (any ampersand of the caption itself kept as one), and the shortcut after a tab, which the
+// menu shows in its own column.
+QString MenuText(const std::string& caption, int accessKey, const std::string& shortcut);
+
+// Text (MenuText with the item's caption), enabled, visible and check mark. An item shows a
+// check box only while checked.
+void BindMenuItem(QAction& action, const MenuItem& item, int accessKey, const std::string& shortcut);
 
 void BindVisible(QWidget& widget, bool visible);
 

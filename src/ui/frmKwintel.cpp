@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,6 +82,38 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, int left, int top, int v
     return label;
 }
 
+// The key as the core knows it; Key::None for keys the game does not use.
+KeyPress Translate(const QKeyEvent& e) {
+    KeyPress k;
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    k.ctrl = mods.testFlag(Qt::ControlModifier);
+    k.shift = mods.testFlag(Qt::ShiftModifier);
+    k.alt = mods.testFlag(Qt::AltModifier);
+    const int key = e.key();
+    switch (key) {
+        case Qt::Key_Left: k.key = Key::Left; break;
+        case Qt::Key_Right: k.key = Key::Right; break;
+        case Qt::Key_Up: k.key = Key::Up; break;
+        case Qt::Key_Down: k.key = Key::Down; break;
+        case Qt::Key_Tab: k.key = Key::Tab; break;
+        case Qt::Key_Backtab: k.key = Key::Tab; k.shift = true; break;
+        case Qt::Key_Space: k.key = Key::Space; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: k.key = Key::Return; break;
+        case Qt::Key_Escape: k.key = Key::Escape; break;
+        case Qt::Key_F1: k.key = Key::F1; break;
+        case Qt::Key_F10: k.key = Key::F10; break;
+        case Qt::Key_Pause: k.key = Key::Pause; break;
+        default:
+            if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+                k.key = Key::Character;
+                k.character = static_cast<char>(key);
+            }
+            break;
+    }
+    return k;
+}
+
 }  // namespace
 
 // ---- the play field ---------------------------------------------------------------------
@@ -90,13 +123,57 @@ PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(sh
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kFieldWidth, kFieldHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    move_.setSingleShot(true);
+    connect(&move_, &QTimer::timeout, this, &PlayField::ForwardMove);
 }
 
+bool PlayField::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        altAlone_ = key.key() == Qt::Key_Alt && !key.isAutoRepeat();
+        if (key.key() != Qt::Key_Alt) ForwardKey(key);
+        return true;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Alt && std::exchange(altAlone_, false)) {
+            KeyPress alt;
+            alt.key = Key::Alt;
+            shell_.Forward([this, alt] { KeyDown(shell_.program(), alt); });
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void PlayField::ForwardKey(const QKeyEvent& key) {
+    const KeyPress press = Translate(key);
+    if (press.key == Key::None) return;
+    if (move_.isActive()) ForwardMove();  // the mouse moved before the key was pressed
+    shell_.Forward([this, press] { KeyDown(shell_.program(), press); });
+}
+
+// A move still waiting to be passed on happened inside the field: it goes first.
+void PlayField::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (move_.isActive()) ForwardMove();
+    shell_.Forward([this] { PlayFieldMouseLeave(shell_.program()); });
+}
+
+QRect PlayField::WidgetRect(const FieldRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
 void PlayField::Refresh() {
-    const uint64_t version = shell_.program().sprites.fieldVersion;
+    const Sprites& sprites = shell_.program().sprites;
+    const uint64_t version = sprites.fieldVersion;
     if (version == shownVersion_) return;
+    const bool missed = version != shownVersion_ + 1;
     shownVersion_ = version;
-    update();
+    if (missed) {
+        update();
+        return;
+    }
+    for (const FieldRect& part : sprites.fieldChanged) update(WidgetRect(part));
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
@@ -108,24 +185,33 @@ void PlayField::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Rgb(kFieldGreen));
         return;
     }
-    painter.drawImage(event->rect(), SurfaceImage(field), event->rect());
+    const QImage image = SurfaceImage(field);
+    for (const QRect& part : event->region()) painter.drawImage(part, image, part);
     if (field.width < width() || field.height < height()) {
-        const QRegion rest = QRegion(rect()) - QRegion(0, 0, field.width, field.height);
+        const QRegion rest = event->region() - QRegion(0, 0, field.width, field.height);
         for (const QRect& part : rest) painter.fillRect(part, Rgb(kFieldGreen));
     }
 }
 
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    moveAt_ = event->position().toPoint();
+    if (!move_.isActive()) move_.start(0);
+}
+
+void PlayField::ForwardMove() {
+    move_.stop();
+    const QPoint at = moveAt_;
     shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at.x(), at.y()); });
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();  // the press lands on the tile the mouse is over
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 // A click is a press and a release of the left button on the field.
 void PlayField::mouseReleaseEvent(QMouseEvent* event) {
+    if (move_.isActive()) ForwardMove();
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
     const QPoint at = event->position().toPoint();
@@ -167,6 +253,7 @@ frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
     setCentralWidget(BuildClient());
     BindTimers();
     RebuildMenu();
+    menuBar()->installEventFilter(this);
     setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
 }
 
@@ -183,6 +270,7 @@ QWidget* frmKwintel::BuildClient() {
     cmdVerder->setObjectName(QStringLiteral("cmdVerder"));
     cmdVerder->setGeometry(TwipsRect(6120, 4680, 1815, 735));
     cmdVerder->setFont(Arial(18));
+    cmdVerder->setFocusPolicy(Qt::NoFocus);  // the keys belong to the play field
     QPalette green = cmdVerder->palette();
     green.setColor(QPalette::Button, Rgb(kVerderGreen));
     cmdVerder->setPalette(green);
@@ -218,6 +306,7 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblStart = NewLabel(client, "lblStart", PromptFont(), 3720, kValueTop);
     lblTijd2 = CaptionLabel(client, "lblTijd2", 8280, kValueTop, 9360);
     lblTijd = NewLabel(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    lblStraf = NewLabel(client, "lblStraf", Arial(9.75, true), 9390, 10650);
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
     lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
@@ -253,22 +342,23 @@ QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const 
 }
 
 void frmKwintel::BindTimers() {
-    const std::pair<QTimer*, MainTimer> timers[] = {
+    const std::pair<PacedTimer*, MainTimer> timers[] = {
         {&tmrSpelen, MainTimer::tmrSpelen},       {&tmrTijd, MainTimer::tmrTijd},
         {&tmrNieuwSpel, MainTimer::tmrNieuwSpel}, {&tmrPauze, MainTimer::tmrPauze},
         {&tmrTijdSpel, MainTimer::tmrTijdSpel},   {&tmrMidi, MainTimer::tmrMidi},
-        {&tmrOrnament, MainTimer::tmrOrnament},
+        {&tmrOrnament, MainTimer::tmrOrnament},   {&tmrFlits, MainTimer::tmrFlits},
+        {&tmrStraf, MainTimer::tmrStraf},
     };
     const Timer* records[] = {&model_.tmrSpelen,  &model_.tmrTijd,     &model_.tmrNieuwSpel,
                               &model_.tmrPauze,   &model_.tmrTijdSpel, &model_.tmrMidi,
-                              &model_.tmrOrnament};
+                              &model_.tmrOrnament, &model_.tmrFlits,   &model_.tmrStraf};
     for (std::size_t i = 0; i < std::size(timers); ++i) {
-        QTimer* timer = timers[i].first;
+        PacedTimer* timer = timers[i].first;
         const MainTimer which = timers[i].second;
-        connect(timer, &QTimer::timeout, this, [this, which] {
+        connect(timer, &PacedTimer::timeout, this, [this, which] {
             shell_.Forward([this, which] { TimerTick(shell_.program(), which); });
         });
-        timers_.push_back({timer, records[i]});
+        timers_.push_back({timer, records[i], which});
     }
 }
 
@@ -281,11 +371,11 @@ void frmKwintel::RebuildMenu() {
     menuBar()->clear();
     if (mnuMenu_ != nullptr) mnuMenu_->deleteLater();
     menu_.clear();
-    mnuMenu_ = menuBar()->addMenu(FromBytes(tree.item->caption));
+    mnuMenu_ = menuBar()->addMenu(MenuText(tree.item->caption, tree.accessKey, ""));
     mnuMenu_->setObjectName(QString::fromStdString(tree.name));
     menuBar()->setFont(Arial(9.75));
     mnuMenu_->setFont(Arial(9.75));
-    menu_.push_back({mnuMenu_->menuAction(), tree.item, tree.name, tree.index, {}, false});
+    menu_.push_back({mnuMenu_->menuAction(), tree.item, tree.name, tree.index, tree.accessKey, "", {}, false});
     AddMenuChildren(*mnuMenu_, tree);
     menuRevision_ = model_.menuRevision;
 }
@@ -294,7 +384,7 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
     for (const MenuNode& child : node.children) {
         QAction* action = nullptr;
         if (!child.children.empty()) {
-            QMenu* submenu = menu.addMenu(FromBytes(child.item->caption));
+            QMenu* submenu = menu.addMenu(MenuText(child.item->caption, child.accessKey, ""));
             submenu->setObjectName(QString::fromStdString(child.name));
             submenu->setFont(menu.font());
             action = submenu->menuAction();
@@ -302,7 +392,7 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
         } else if (child.separator()) {
             action = menu.addSeparator();
         } else {
-            action = menu.addAction(FromBytes(child.item->caption));
+            action = menu.addAction(MenuText(child.item->caption, child.accessKey, child.shortcut));
             const MenuCommand command = child.command;
             const int index = child.index < 0 ? 0 : child.index;
             if (command != MenuCommand::None) {
@@ -315,7 +405,8 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
         }
         action->setObjectName(QString::fromStdString(child.name) +
                               (child.index < 0 ? QString() : QString::number(child.index)));
-        menu_.push_back({action, child.item, child.name, child.index, {}, false});
+        menu_.push_back(
+            {action, child.item, child.name, child.index, child.accessKey, child.shortcut, {}, false});
     }
 }
 
@@ -329,6 +420,17 @@ QAction* frmKwintel::MenuAction(const std::string& name, int index) const {
 // ---- showing the model ------------------------------------------------------------------
 
 void frmKwintel::Sync() {
+    if (shownVersion_ != model_.version || menuTriggered_) {
+        shownVersion_ = model_.version;
+        SyncModel();
+    }
+    for (const TimerBinding& binding : timers_)
+        binding.timer->Follow(*binding.record, TimerHasWork(shell_.program(), binding.which));
+    picSpeelveld->Refresh();
+    picTijdbalk->Refresh();
+}
+
+void frmKwintel::SyncModel() {
     if (menuRevision_ != model_.menuRevision) RebuildMenu();
     // A click on a checkable item toggles the action itself: after a click, compare the
     // actions' own marks too.
@@ -338,14 +440,22 @@ void frmKwintel::Sync() {
         if (binding.bound && binding.shown == item &&
             !(compareMarks && binding.action->isChecked() != item.checked))
             continue;
-        BindMenuItem(*binding.action, item);
+        BindMenuItem(*binding.action, item, binding.accessKey, binding.shortcut);
         binding.shown = item;
         binding.bound = true;
     }
     SyncControls();
-    for (const TimerBinding& binding : timers_) BindTimer(*binding.timer, *binding.record);
-    picSpeelveld->Refresh();
-    picTijdbalk->Refresh();
+    if (menuOpenRequest_ != model_.menuOpenRequest) {
+        menuOpenRequest_ = model_.menuOpenRequest;
+        // After the key's own handling: the menu bar may still be settling its Alt state.
+        QTimer::singleShot(0, this, [this] {
+            if (menuBar()->activeAction() == nullptr) menuBar()->setActiveAction(mnuMenu_->menuAction());
+            if (!mnuMenu_->isVisible()) {
+                const QRect title = menuBar()->actionGeometry(mnuMenu_->menuAction());
+                mnuMenu_->popup(menuBar()->mapToGlobal(title.bottomLeft()));
+            }
+        });
+    }
     SyncWindow();
 }
 
@@ -355,6 +465,7 @@ void frmKwintel::SyncWindow() {
     if (model_.visible && !isVisible()) {
         move(model_.left, model_.top);
         show();
+        picSpeelveld->setFocus();
     } else if (!model_.visible && isVisible()) {
         hide();
     }
@@ -387,6 +498,7 @@ void frmKwintel::SyncControls() {
                                                        {lblAantalZetten, &model_.lblAantalZetten},
                                                        {lblStart, &model_.lblStart},
                                                        {lblTijd, &model_.lblTijd},
+                                                       {lblStraf, &model_.lblStraf},
                                                        {lblPauze, &model_.lblPauze},
                                                        {lblKansen, &model_.lblKansen}};
     for (auto [label, record] : values) {
@@ -407,8 +519,26 @@ void frmKwintel::SyncControls() {
     for (i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : QPixmap(QString::fromStdString(file)));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(file));
     }
+}
+
+bool frmKwintel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Alt && !key.isAutoRepeat() && !mnuMenu_->isVisible()) {
+            KeyPress alt;
+            alt.key = Key::Alt;
+            shell_.Forward([this, alt] { KeyDown(shell_.program(), alt); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+const QPixmap& frmKwintel::Ornament(const std::string& file) {
+    auto it = ornaments_.find(file);
+    if (it == ornaments_.end()) it = ornaments_.emplace(file, QPixmap(QString::fromStdString(file))).first;
+    return it->second;
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

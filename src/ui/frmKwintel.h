@@ -6,12 +6,16 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QTimer>
+#include <QPixmap>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
+#include "render/Sprites.h"
 #include "ui/Binding.h"
+#include "ui/PacedTimer.h"
 
 class QFrame;
 class QLabel;
@@ -28,20 +32,34 @@ class PlayField final : public QWidget {
   public:
     PlayField(Shell& shell, QWidget* parent);
 
-    // Repaints when the surface differs from what was shown last: the play loop redraws the
-    // whole field twenty times a second, mostly into the same pixels.
+    // Repaints what changed since the picture shown last: the parts the painter reports when
+    // the window missed no version, else the whole field.
     void Refresh();
 
+    // Where a rectangle of play-field pixels lies in the widget.
+    static QRect WidgetRect(const FieldRect& r);
+
   protected:
+    // The field holds the main window's keyboard focus: every key goes to the core from here,
+    // Tab included, which would otherwise move the focus.
+    bool event(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ForwardKey(const QKeyEvent& key);
+    void ForwardMove();
+
     Shell& shell_;
     bool pressed_ = false;
+    bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
+    // Moves are passed on once per pass of the event loop, the last position of a burst.
+    QTimer move_;
+    QPoint moveAt_;
 };
 
 // picTijdbalk: shows the time-bar surface, repainting when its version moves on.
@@ -64,7 +82,8 @@ class frmKwintel final : public QMainWindow {
   public:
     explicit frmKwintel(Shell& shell, QWidget* parent = nullptr);
 
-    // Shows the model: window, menu, labels, buttons, lines and timers; repaints the field.
+    // Shows the model when its version moved on: window, menu, labels, buttons and lines;
+    // then the timers and what changed on the field and the time bar.
     void Sync();
 
     // The action of a menu item by its control name and, for control arrays, its index.
@@ -85,6 +104,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblStart;
     QLabel* lblTijd2;
     QLabel* lblTijd;
+    QLabel* lblStraf;
     TimeBar* picTijdbalk;
     QLabel* lblPauze;
     QLabel* lblKansen2;
@@ -99,13 +119,15 @@ class frmKwintel final : public QMainWindow {
     QLabel* imgOrnament2;
     QLabel* imgOrnament3;
 
-    QTimer tmrSpelen;
-    QTimer tmrTijd;
-    QTimer tmrNieuwSpel;
-    QTimer tmrPauze;
-    QTimer tmrTijdSpel;
-    QTimer tmrMidi;
-    QTimer tmrOrnament;
+    PacedTimer tmrSpelen;
+    PacedTimer tmrTijd;
+    PacedTimer tmrNieuwSpel;
+    PacedTimer tmrPauze;
+    PacedTimer tmrTijdSpel;
+    PacedTimer tmrMidi;
+    PacedTimer tmrOrnament;
+    PacedTimer tmrFlits;
+    PacedTimer tmrStraf;
 
     // The height of the client area under the menu bar.
     static constexpr int kClientHeight = 780;
@@ -113,6 +135,9 @@ class frmKwintel final : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Alt pressed on its own puts the menu bar in its keyboard mode and gives it the focus, so
+    // that the release reaches the menu bar: from there it goes to the core as the Alt key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct MenuBinding {
@@ -120,12 +145,15 @@ class frmKwintel final : public QMainWindow {
         const MenuItem* item;
         std::string name;
         int index;
+        int accessKey;
+        std::string shortcut;
         MenuItem shown;  // what the action was last set to
         bool bound = false;
     };
     struct TimerBinding {
-        QTimer* timer;
+        PacedTimer* timer;
         const Timer* record;
+        MainTimer which;
     };
 
     QWidget* BuildClient();
@@ -134,21 +162,26 @@ class frmKwintel final : public QMainWindow {
     void BindTimers();
     void RebuildMenu();
     void AddMenuChildren(QMenu& menu, const MenuNode& node);
+    void SyncModel();
     void SyncWindow();
     void SyncControls();
+    const QPixmap& Ornament(const std::string& file);
 
     Shell& shell_;
     MainWindowModel& model_;
     QMenu* mnuMenu_ = nullptr;
     int menuRevision_ = -1;
+    int menuOpenRequest_ = 0;
+    uint64_t shownVersion_ = ~uint64_t{0};  // the model's version on screen
     std::vector<MenuBinding> menu_;
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 10> labelsShown_;
+    std::array<Applied<Label>, 11> labelsShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
+    std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
 };
 
 }  // namespace kw::ui

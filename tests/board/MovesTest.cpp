@@ -128,12 +128,25 @@ TEST_F(Hand, ATileThatIsNotFreeIsRefusedAndEndsTheSelection) {
     EXPECT_EQ(play.UndoStack.size(), 1u);
 }
 
-TEST_F(Hand, EveryClickClearsTheHintMark) {
-    Lay({{kP, "A1"}, {kQ, "V1"}, {kR, "A1"}});
-    for (const Anchor& a : {kP, kQ, kP, kP, kR}) {  // select, refuse, select, deselect, select
-        play.HintPair.shown = kTrue;
-        Click(a);
-        EXPECT_EQ(play.HintPair.shown, kFalse);
+// The hint pair stays marked through every click until one of its own tiles comes off.
+TEST_F(Hand, TheHintMarkStaysUntilOneOfItsTilesIsRemoved) {
+    struct Case {
+        const char* name;
+        std::vector<Anchor> clicks;
+        bool marked;
+    };
+    for (const Case& c : {Case{"select the first hinted tile", {kP}, true},
+                          Case{"refused second tile", {kP, kS}, true},
+                          Case{"deselect", {kP, kP}, true},
+                          Case{"a hinted tile refused after another", {kS, kQ}, true},
+                          Case{"another pair removed", {kS, kT}, true},
+                          Case{"the hinted pair removed", {kP, kQ}, false},
+                          Case{"a hinted tile with another partner", {kR, kQ}, false}}) {
+        SCOPED_TRACE(c.name);
+        Lay({{kP, "A1"}, {kQ, "A1"}, {kR, "A1"}, {kS, "V1"}, {kT, "V1"}});
+        play.HintPair = HintPair{kP.x, kP.y, kP.layer, kQ.x, kQ.y, kQ.layer, kTrue};
+        for (const Anchor& a : c.clicks) Click(a);
+        EXPECT_EQ(play.HintPair.shown, c.marked ? kTrue : kFalse);
     }
 }
 
@@ -233,6 +246,108 @@ TEST_F(Hand, UndoLeavesSelectionAndHintAsTheyAre) {
     EXPECT_EQ(play.Selection.active, kTrue);
     EXPECT_EQ((Anchor{play.Selection.x, play.Selection.y, play.Selection.layer}), kR);
     EXPECT_EQ(play.HintPair.shown, kTrue);
+}
+
+// What undo and redo leave on the board: anchors, targets, codes, counters and the pool.
+struct BoardPicture {
+    std::vector<bool> onBoard, visible;
+    std::vector<TileCode> codes;
+    int16_t tilesLeft;
+    std::vector<int16_t> pool;
+    bool operator==(const BoardPicture&) const = default;
+};
+
+class UndoRedo : public Hand {
+protected:
+    void SetUp() override {
+        Lay({{kP, "A1"}, {kQ, "A1"}, {kR, "V2"}, {kS, "V2"}, {kT, "F1"}, {kU, "F4"}, {kV, "D3"}, {kW, "D3"}});
+        board.PairPool = {3, 9, 40};
+    }
+    void Remove(const Anchor& a, const Anchor& b) {
+        ASSERT_EQ(Click(a), ClickOutcome::Selected);
+        ASSERT_EQ(Click(b), ClickOutcome::Removed);
+    }
+    BoardPicture Picture() const {
+        BoardPicture pic{{}, {}, {}, board.TilesLeft, board.PairPool};
+        for (const Anchor& a : {kP, kQ, kR, kS, kT, kU, kV, kW}) {
+            pic.onBoard.push_back(OnBoard(a));
+            pic.visible.push_back(TargetVisible(a));
+            pic.codes.push_back(board.TileGrid.at(a.x, a.y, a.layer));
+        }
+        return pic;
+    }
+};
+
+TEST_F(UndoRedo, RedoTakesTheUndonePairsOffAgainNewestUndoFirst) {
+    Remove(kP, kQ);
+    Remove(kR, kS);
+    const BoardPicture afterTwo = Picture();
+    Remove(kT, kU);
+    const BoardPicture afterThree = Picture();
+    ASSERT_TRUE(UndoLastMove(board, play));  // kT, kU back
+    ASSERT_TRUE(UndoLastMove(board, play));  // kR, kS back
+    EXPECT_EQ(board.TilesLeft, 6);
+    ASSERT_EQ(play.RedoList.size(), 2u);
+
+    ASSERT_TRUE(RedoLastUndo(board, play));  // kR, kS off again
+    EXPECT_EQ(Picture(), afterTwo);
+    ASSERT_TRUE(RedoLastUndo(board, play));  // kT, kU off again
+    EXPECT_EQ(Picture(), afterThree);
+    EXPECT_FALSE(RedoLastUndo(board, play));
+    EXPECT_EQ(Picture(), afterThree);
+
+    // Each redo is a removal on the history: undo takes the redone pairs back in turn.
+    ASSERT_EQ(play.UndoStack.size(), 6u);
+    const UndoRecord& last = play.UndoStack.back();
+    EXPECT_EQ((Anchor{last.x1, last.y1, last.layer1}), kT);
+    EXPECT_EQ((Anchor{last.x2, last.y2, last.layer2}), kU);
+    EXPECT_EQ(last.code1, "F1");
+    EXPECT_EQ(last.code2, "F4");
+    EXPECT_EQ(last.target1, target.at(kT));
+    ASSERT_TRUE(UndoLastMove(board, play));
+    EXPECT_TRUE(OnBoard(kT));
+    EXPECT_TRUE(OnBoard(kU));
+    EXPECT_EQ(board.TilesLeft, 4);
+    EXPECT_EQ(board.TileGrid.at(kU.x, kU.y, kU.layer), "F4");
+}
+
+TEST_F(UndoRedo, ANewRemovalEmptiesTheRedoList) {
+    Remove(kP, kQ);
+    Remove(kR, kS);
+    ASSERT_TRUE(UndoLastMove(board, play));
+    ASSERT_TRUE(UndoLastMove(board, play));
+    Remove(kV, kW);
+    EXPECT_TRUE(play.RedoList.empty());
+    const BoardPicture before = Picture();
+    EXPECT_FALSE(RedoLastUndo(board, play));
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(board.TilesLeft, 6);
+}
+
+TEST_F(UndoRedo, ClicksThatRemoveNothingKeepTheRedoList) {
+    Remove(kP, kQ);
+    ASSERT_TRUE(UndoLastMove(board, play));
+    Click(kR);  // select
+    Click(kT);  // refused
+    Click(kV);  // select
+    Click(kV);  // deselect
+    ASSERT_TRUE(RedoLastUndo(board, play));
+    EXPECT_FALSE(OnBoard(kP));
+    EXPECT_FALSE(OnBoard(kQ));
+}
+
+TEST_F(UndoRedo, RedoEndsTheSelectionAndDropsAHintOnItsPair) {
+    Remove(kP, kQ);
+    ASSERT_TRUE(UndoLastMove(board, play));
+    ASSERT_EQ(Click(kR), ClickOutcome::Selected);
+    play.HintPair = HintPair{kQ.x, kQ.y, kQ.layer, kW.x, kW.y, kW.layer, kTrue};
+    ASSERT_TRUE(RedoLastUndo(board, play));
+    EXPECT_EQ(play.Selection.active, kFalse);
+    EXPECT_EQ(play.HintPair.shown, kFalse);
+    ASSERT_TRUE(UndoLastMove(board, play));
+    play.HintPair = HintPair{kV.x, kV.y, kV.layer, kW.x, kW.y, kW.layer, kTrue};
+    ASSERT_TRUE(RedoLastUndo(board, play));
+    EXPECT_EQ(play.HintPair.shown, kTrue);  // a hint on other tiles stays
 }
 
 }  // namespace

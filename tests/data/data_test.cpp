@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Keys.h"
 #include "board/Board.h"
 #include "board/Deal.h"
 #include "board/Layout.h"
@@ -565,6 +566,34 @@ TEST(Help, ExplainsTheGamesAndEveryMenuEntry) {
         "Cijfers en letters tonen", "Even pauzeren", "De hoogste scores", "De spelregels (HELP)", "Over TALVOR",
         "Stoppen", "tijdbalk", "Ga verder"};
     for (const char* c : captions) EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << c;
+}
+
+QString HelpText() {
+    QFile file(QString::fromStdString((kData / "Data" / "Kwintel.html").string()));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(file.readAll()));
+    return doc.toPlainText();
+}
+
+TEST(Help, NamesEveryKeyTheGameKnows) {
+    const QString text = HelpText();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("Zet opnieuw doen")));
+    for (const kw::MenuShortcut& s : kw::MenuShortcuts()) {
+        for (const QString& keys : QString::fromStdString(s.text).split(QStringLiteral(", ")))
+            EXPECT_TRUE(text.contains(keys)) << keys.toStdString();
+    }
+    for (const char* key : {"Pijltjes", "Tab", "Shift+Tab", "Spatie", "Enter", "Esc", "F10", "Alt"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+}
+
+TEST(Help, SaysThatARefusedClickEndsTheSelection) {
+    const QString text = HelpText();
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QStringLiteral("blijft het eerste blokje gekozen")));
+    EXPECT_FALSE(text.contains(QStringLiteral("gebeurt er verder niets")));
+    EXPECT_TRUE(text.contains(QStringLiteral("niet meer gekozen: je begint opnieuw")));
 }
 
 // ---- layouts ---------------------------------------------------------------------------

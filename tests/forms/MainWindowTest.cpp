@@ -42,7 +42,7 @@ TEST(MainWindowMenu, NestsTheEntriesAsTheWindowShowsThem) {
     EXPECT_EQ(Key(root), "mnuMenu");
     EXPECT_EQ(ChildKeys(root),
               (std::vector<std::string>{"mnuNieuw", "lijn3", "mnuInstellingen", "mnuKeuzeMuziek2", "lijn8",
-                                        "mnuOngedaan", "mnuHint", "mnuTekstTonen", "mnuPauze", "mnuScores", "mnuHelp",
+                                        "mnuOngedaan", "mnuOpnieuw", "mnuHint", "mnuTekstTonen", "mnuPauze", "mnuScores", "mnuHelp",
                                         "lijn6", "mnuGebruik", "lijn9", "mnuStoppen"}));
     EXPECT_EQ(ChildKeys(*Find(root, "mnuNieuw")),
               (std::vector<std::string>{"mnuNieuwSpel", "mnuNieuwSpel2", "lijn1", "mnuNieuw3"}));
@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"mnuMuziek(0)", "Openingsmuziek", true, false, MenuCommand::Muziek},
         EntryCase{"mnuMuziek(1)", "Geluidseffecten", true, false, MenuCommand::Muziek},
         EntryCase{"mnuOngedaan", "Zet ongedaan maken", false, false, MenuCommand::Ongedaan},
+        EntryCase{"mnuOpnieuw", "Zet opnieuw doen", false, false, MenuCommand::Opnieuw},
         EntryCase{"mnuHint", "Tip (hint) weergeven", false, false, MenuCommand::Hint},
         EntryCase{"mnuTekstTonen", "Cijfers en letters tonen", false, false, MenuCommand::TekstTonen},
         EntryCase{"mnuPauze", "Even pauzeren", false, false, MenuCommand::Pauze},
@@ -197,7 +198,8 @@ TEST(MainWindowModelStart, ControlsStartAsTheWindowIsDesigned) {
         {"tmrSpelen", &m.tmrSpelen, 0, false},     {"tmrTijd", &m.tmrTijd, 1000, false},
         {"tmrNieuwSpel", &m.tmrNieuwSpel, 600, false}, {"tmrPauze", &m.tmrPauze, 600, false},
         {"tmrTijdSpel", &m.tmrTijdSpel, 150, false}, {"tmrMidi", &m.tmrMidi, 3000, false},
-        {"tmrOrnament", &m.tmrOrnament, 1800, true},
+        {"tmrOrnament", &m.tmrOrnament, 1800, true}, {"tmrFlits", &m.tmrFlits, 300, false},
+        {"tmrStraf", &m.tmrStraf, 500, false},
     };
     for (const auto& [name, timer, interval, enabled] : timers) {
         EXPECT_EQ(timer->interval, interval) << name;

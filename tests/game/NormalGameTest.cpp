@@ -13,7 +13,7 @@ namespace {
 using NormalGame = GameTest;
 
 void ExpectGameControlsOn(const MainWindowModel& m) {
-    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw, &m.mnuHint,
                                  &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         EXPECT_TRUE(item->enabled) << item->caption;
     }
@@ -216,6 +216,7 @@ TEST_F(NormalGame, NoMoveLeftIsToldOncePerGameAndTheGameGoesOn) {
         const Anchor& a = kFourFreeTiles[static_cast<std::size_t>(i)];
         p.board.TileGrid.at(a.x, a.y, a.layer) = codes[i];
     }
+    p.shell.boardChanged = true;  // the codes changed as a deal changes them
     int ticksWhileOpen = 0;
     dialogs.whileOpen = [&] {
         ++ticksWhileOpen;

@@ -192,7 +192,7 @@ TEST_F(PlayField, UndoPutsTheClickTargetsBack) {
 
 struct HintCase {
     const char* name;
-    bool painted;  // a frame has collected the free tiles
+    bool painted;  // a frame has collected the free tiles (the start paints one at once)
     int32_t timeLimitCode;
     int32_t mode;
     bool marked;
@@ -206,7 +206,7 @@ class HintConditions : public GameTest, public ::testing::WithParamInterface<Hin
 TEST_P(HintConditions, HintMarksAPairOrSaysThereIsNone) {
     const HintCase c = GetParam();
     LoadAndStart();
-    if (c.painted) Tick();
+    if (!c.painted) p.play.FreeTiles.Reset();  // as before any frame
     p.game.TimeLimitCode = c.timeLimitCode;
     p.game.GameMode = c.mode;
     p.game.ElapsedSeconds = 100;
@@ -234,15 +234,95 @@ INSTANTIATE_TEST_SUITE_P(
                       HintCase{"stopping", true, 999, kModeStopping, false, 100, 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayField, AnyTileClickClearsTheHint) {
+TEST_F(PlayField, ARefusedClickKeepsTheHint) {
     WriteLayout("Klassiek.lay", kBlockedMiddle);
     LoadAndStart();
     Tick();
     MenuClick(p, MenuCommand::Hint);
     ASSERT_EQ(p.play.HintPair.shown, kTrue);
     Click(kBlockedMiddle[1]);  // refused
-    EXPECT_EQ(p.play.HintPair.shown, kFalse);
+    EXPECT_EQ(p.play.HintPair.shown, kTrue);
 }
+
+TEST_F(PlayField, AFoundHintShowsItsPenaltyBesideTheClockForTwoSeconds) {
+    LoadAndStart();
+    p.play.FreeTiles.Reset();  // as if no frame had collected the free tiles: no pair found
+    MenuClick(p, MenuCommand::Hint);
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);
+    Tick();
+    MenuClick(p, MenuCommand::Hint);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    EXPECT_EQ(p.frmKwintel.lblStraf.caption, "+20 s");
+    EXPECT_TRUE(p.frmKwintel.tmrStraf.enabled);
+    EXPECT_EQ(p.frmKwintel.tmrStraf.interval, 500);
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);  // 1.5 s
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    MenuClick(p, MenuCommand::Hint);  // a second hint: two seconds from now
+    for (int tick = 1; tick <= 3; ++tick) TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
+    TimerTick(p, MainTimer::tmrStraf);
+    EXPECT_FALSE(p.frmKwintel.lblStraf.visible);
+    EXPECT_FALSE(p.frmKwintel.tmrStraf.enabled);  // armed only while the note shows
+}
+
+TEST_F(PlayField, ARefusedClickFlashesTheTileRedWithOrWithoutSound) {
+    WriteLayout("Klassiek.lay", kBlockedMiddle);
+    for (const int16_t effects : {kTrue, kFalse}) {
+        SCOPED_TRACE(effects ? "sound on" : "sound off");
+        if (effects) LoadAndStart(); else MenuClick(p, MenuCommand::NieuwSpel);
+        p.settings.SoundEffects = effects;
+        Click(kBlockedMiddle[1]);
+        EXPECT_TRUE(p.play.Refusal.shown);
+        EXPECT_EQ(p.play.Refusal.x, kBlockedMiddle[1].x);
+        EXPECT_TRUE(p.frmKwintel.tmrFlits.enabled);
+        const uint64_t before = p.sprites.fieldVersion;
+        TimerTick(p, MainTimer::tmrFlits);
+        EXPECT_FALSE(p.play.Refusal.shown);
+        EXPECT_FALSE(p.frmKwintel.tmrFlits.enabled);
+        Tick();
+        EXPECT_GT(p.sprites.fieldVersion, before);  // the flash's end is painted
+    }
+    Click(kBlockedMiddle[0]);  // a selection is no refusal
+    EXPECT_FALSE(p.play.Refusal.shown);
+}
+
+struct RedoCase {
+    const char* name;
+    std::function<void(Program&)> arrange;  // after a removal and its undo
+    bool redone;
+};
+
+class RedoConditions : public GameTest, public ::testing::WithParamInterface<RedoCase> {};
+
+TEST_P(RedoConditions, RedoActsOnlyInARunningNormalGameWithAnUndoToTakeBack) {
+    LoadAndStart();
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    MenuClick(p, MenuCommand::Ongedaan);
+    ASSERT_EQ(p.board.TilesLeft, 4);
+    GetParam().arrange(p);
+    p.game.TimeBarPercent = 40;
+    fakes.audio.waves.clear();
+    const int16_t before = p.board.TilesLeft;
+    MenuClick(p, MenuCommand::Opnieuw);
+    const bool redone = GetParam().redone;
+    EXPECT_EQ(p.board.TilesLeft, redone ? before - 2 : before);
+    EXPECT_EQ(p.game.TimeBarPercent, redone ? 0 : 40);
+    EXPECT_EQ(WaveNames(fakes.audio),
+              redone ? std::vector<std::string>{"Verwijder.wav"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedoConditions,
+    ::testing::Values(
+        RedoCase{"running", [](Program&) {}, true},
+        RedoCase{"alreadyRedone", [](Program& p) { MenuClick(p, MenuCommand::Opnieuw); }, false},
+        RedoCase{"newGame", [](Program& p) { MenuClick(p, MenuCommand::NieuwSpel); }, false},
+        RedoCase{"timersStopped", [](Program& p) { OpenHelp(p); }, false},
+        RedoCase{"memoryGame", [](Program& p) { p.game.GameMode = kModeMemory; }, false},
+        RedoCase{"stopping", [](Program& p) { p.game.GameMode = kModeStopping; }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kw::test
@@ -273,6 +353,102 @@ TEST_F(PlayField, AGameLeftAloneIsNotRepaintedButItsClockMoves) {
     MenuClick(p, MenuCommand::TekstTonen);
     Tick();
     EXPECT_EQ(p.sprites.fieldVersion, painted + 2);
+}
+
+}  // namespace
+}  // namespace kw::test
+
+namespace kw::test {
+namespace {
+
+// The new board is on the field when the start returns, before any tick.
+TEST_F(PlayField, ANewGameIsPaintedAtOnce) {
+    Load();
+    const uint64_t before = p.sprites.fieldVersion;
+    MenuClick(p, MenuCommand::NieuwSpel);
+    EXPECT_GT(p.sprites.fieldVersion, before);
+    EXPECT_NE(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);
+    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "4");
+    EXPECT_EQ(p.play.FreeTiles.size(), 4);
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));  // the first tick has nothing left to do
+}
+
+// Moves within one tile, or over the bare field while nothing is marked, change no picture:
+// the play loop stays idle. Moving onto another tile, or off the board, repaints.
+TEST_F(PlayField, OnlyAMoveToAnotherTileMakesWorkForThePlayLoop) {
+    LoadAndStart();
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    const uint64_t painted = p.sprites.fieldVersion;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    PlayFieldMouseMove(p, x + 3, y - 2);  // the same tile
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    const auto [x2, y2] = FaceCentre(kFourFreeTiles[1]);
+    PlayFieldMouseMove(p, x2, y2);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    EXPECT_EQ(p.sprites.fieldVersion, painted + 1);
+    ASSERT_EQ(p.sprites.fieldChanged.size(), 2u);  // the tile that lost the mark, the one that got it
+
+    PlayFieldMouseMove(p, 900, 600);  // off the board
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    PlayFieldMouseMove(p, 905, 610);
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+}
+
+// The play loop has work while the clock label is behind the clock, and while the end of the
+// game is to be handled; the music poll only while a tune is open.
+TEST_F(PlayField, TimersHaveWorkOnlyWhenATickWouldChangeSomething) {
+    LoadAndStart();
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrTijd));
+    TimerTick(p, MainTimer::tmrTijd);
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    Tick();
+    EXPECT_EQ(p.frmKwintel.lblTijd.caption, "00:00:01");
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    p.board.TilesLeft = 0;
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrSpelen));
+    p.board.TilesLeft = 4;
+    p.frmKwintel.tmrSpelen.enabled = false;
+    p.shell.boardChanged = true;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));
+
+    p.frmKwintel.tmrMidi.enabled = true;
+    p.sound.MusicPolling = -1;
+    p.sound.TuneOpen = false;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrMidi));
+    p.sound.TuneOpen = true;
+    EXPECT_TRUE(TimerHasWork(p, MainTimer::tmrMidi));
+    p.frmKwintel.tmrMidi.enabled = false;
+    EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrMidi));
+}
+
+// The window shows the model again only when its version moved on: the clock and the mouse
+// change no record of the window, a tick that writes a label and every command do.
+TEST_F(PlayField, TheWindowsVersionMovesOnWithEveryChangeOfItsRecords) {
+    LoadAndStart();
+    uint64_t version = p.frmKwintel.version;
+    TimerTick(p, MainTimer::tmrTijd);
+    const auto [x, y] = FaceCentre(kFourFreeTiles[0]);
+    PlayFieldMouseMove(p, x, y);
+    EXPECT_EQ(p.frmKwintel.version, version);
+    Tick();  // the clock label and the repainted board
+    EXPECT_GT(p.frmKwintel.version, version);
+    version = p.frmKwintel.version;
+    Tick();  // nothing to do
+    EXPECT_EQ(p.frmKwintel.version, version);
+    MenuClick(p, MenuCommand::Pauze);
+    EXPECT_GT(p.frmKwintel.version, version);
+    version = p.frmKwintel.version;
+    TimerTick(p, MainTimer::tmrPauze);
+    EXPECT_GT(p.frmKwintel.version, version);
 }
 
 }  // namespace

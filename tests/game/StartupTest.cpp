@@ -93,7 +93,7 @@ TEST_F(StartUp, LeavesTheWindowWithoutAGameAndThePromptBlinking) {
     EXPECT_EQ(p.board.FieldSize.height, 677);
     EXPECT_EQ(p.board.TilesLeft, 0);
     EXPECT_EQ(p.play.imgBlokje.size(), 1u);
-    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuHint,
+    for (const MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw, &m.mnuHint,
                                  &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         EXPECT_FALSE(item->enabled) << item->caption;
     }
@@ -204,8 +204,6 @@ TEST_F(StartUp, BackgroundSitsAtTheTopLeftAtItsNaturalSizeOnDarkGreen) {
     EXPECT_EQ(field.at(20, 0), kDarkGreen);
     EXPECT_EQ(field.at(0, 10), kDarkGreen);
     EXPECT_EQ(p.sprites.picWissen.pixels, field.pixels);
-    EXPECT_EQ(p.sprites.picOpslag.width, 981);
-    EXPECT_EQ(p.sprites.picOpslag.height, 677);
 }
 
 struct BackgroundCase {

@@ -223,6 +223,7 @@ if grep -E '_tests$|/ui_|/bench_|Parameters\.prm|Scores\.dat' "$work/contents"; 
     fail "the package holds test programs or a player's files"
 fi
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt in the package's dependencies"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer-2.0-0' || fail "no SDL2_mixer in the package's dependencies"
 dpkg-deb -f "$deb" Recommends | grep -q 'timgm6mb-soundfont' || fail "the sound font is not recommended"
 dpkg-deb -f "$deb" Recommends | grep -q 'fonts-liberation2' || fail "the fonts are not recommended"
 dpkg-deb -x "$deb" "$work/unpacked"

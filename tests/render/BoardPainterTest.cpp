@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -220,10 +221,13 @@ TEST_F(Painter, MarksSelectionHoverAndHintWithOneTint) {
         play.HintPair = HintPair{4, 3, 1, 20, 7, 3, c.hinted ? kTrue : kFalse};
         settings.SelectionColour = c.selectionColour;
         Paint();
-        for (int j = 0; j < 68; j += 3) {
-            for (int i = 0; i < 54; i += 3) {
+        for (int j = 0; j < 68; j += 1) {
+            for (int i = 0; i < 54; i += 1) {
                 const uint32_t face = Face("R4", i, j);
-                ASSERT_EQ(Shown(p, i, j), c.marked ? face & Coded(kTintTag, i, j) : face) << c.what << " " << i << "," << j;
+                // The selected tile also wears its frame, three pixels inside the face's edge.
+                const bool frame = c.selected && std::min({i, j, 53 - i, 67 - j}) < 3;
+                const uint32_t expected = frame ? kSelectionFrameColour : c.marked ? face & Coded(kTintTag, i, j) : face;
+                ASSERT_EQ(Shown(p, i, j), expected) << c.what << " " << i << "," << j;
             }
         }
         const uint32_t other = Face("S1", 30, 30);
@@ -239,7 +243,48 @@ TEST_F(Painter, MarkIsCoveredByLaterTilesLikeItsTile) {
     const FacePos right = FacePosition(12, 5, 1);
     // The left tile, drawn later, covers the right tile's body strip but not its face.
     EXPECT_EQ(Shown(right, -1, 10), Face("A1", 53, 10));
-    EXPECT_EQ(Shown(right, 0, 10), Face("V2", 0, 10) & Coded(kTintTag, 0, 10));
+    EXPECT_EQ(Shown(right, 0, 10), kSelectionFrameColour);
+    EXPECT_EQ(Shown(right, 3, 10), Face("V2", 3, 10) & Coded(kTintTag, 3, 10));
+}
+
+// The keyboard mark: yellow and black stripes five pixels wide, three of them outside the
+// face, drawn after every tile so that no later tile covers it; inside stays the face.
+TEST_F(Painter, TheKeyboardMarkFramesItsTileOverEverythingPaintedLater) {
+    PlaceTile(board, 12, 5, 1, "V2");
+    PlaceTile(board, 10, 5, 1, "A1");  // painted later, its face against the marked tile's side
+    play.KeyMark = TileMark{12, 5, 1, true};
+    Paint();
+    const FacePos p = FacePosition(12, 5, 1);
+    std::set<uint32_t> band;
+    for (int i = -3; i < 54 + 3; ++i) {
+        for (const int j : {-3, -1, 1, 66, 68, 70}) band.insert(Shown(p, i, j));
+    }
+    for (int j = -3; j < 68 + 3; ++j) {
+        for (const int i : {-3, -1, 1, 52, 54, 56}) band.insert(Shown(p, i, j));
+    }
+    EXPECT_EQ(band, (std::set<uint32_t>{kKeyMarkLight, kKeyMarkDark}));
+    EXPECT_EQ(Shown(p, 5, 10), Face("V2", 5, 10));  // past the band the face shows
+    EXPECT_EQ(Shown(p, -4, 10), Face("A1", 50, 10));  // and outside it the neighbour
+    play.KeyMark.shown = false;
+    Paint();
+    EXPECT_EQ(Shown(p, 0, 10), Face("V2", 0, 10));
+}
+
+TEST_F(Painter, ARefusedTileIsWashedRedWithARedFrame) {
+    PlaceTile(board, 12, 5, 1, "V2");
+    play.Refusal = TileMark{12, 5, 1, true};
+    Paint();
+    const FacePos p = FacePosition(12, 5, 1);
+    for (int i = 0; i < 54; i += 7) {
+        EXPECT_EQ(Shown(p, i, 0), kRefusalColour);
+        EXPECT_EQ(Shown(p, i, 67), kRefusalColour);
+    }
+    const uint32_t face = Face("V2", 20, 30);
+    const uint32_t washed = 0xFF000000u | (((face & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+    EXPECT_EQ(Shown(p, 20, 30), washed);
+    play.Refusal.shown = false;
+    Paint();
+    EXPECT_EQ(Shown(p, 20, 30), face);
 }
 
 TEST_F(Painter, MarkOnACellWithoutATileIsStillDrawn) {

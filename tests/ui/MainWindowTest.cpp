@@ -29,6 +29,7 @@ const NamedLabel kLabels[] = {
     {"lblStart", &kw::MainWindowModel::lblStart},
     {"lblTijd2", &kw::MainWindowModel::lblTijd2},
     {"lblTijd", &kw::MainWindowModel::lblTijd},
+    {"lblStraf", &kw::MainWindowModel::lblStraf},
     {"lblPauze", &kw::MainWindowModel::lblPauze},
     {"lblKansen2", &kw::MainWindowModel::lblKansen2},
     {"lblKansen", &kw::MainWindowModel::lblKansen},
@@ -97,11 +98,64 @@ class MainWindowTest : public QObject {
             record.caption = "Twee\xEB\xE9";  // Windows-1252: e with diaeresis, e with acute
             record.visible = !record.visible;
             record.foreColor = 0x123456;
+            ++model.version;  // as every change the core makes
             ui.shell.Sync();
             QCOMPARE(label->text(), QString::fromUtf8("Twee\xC3\xAB\xC3\xA9"));
             QCOMPARE(label->isVisibleTo(&window), record.visible);
             QCOMPARE(TextColour(*label), QColor(0x12, 0x34, 0x56));
         }
+    }
+
+    // A Sync leaves the widgets alone while the model's version stands still: nothing but the
+    // version tells the window that a record changed.
+    void syncFollowsTheModelsVersion() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        const QString shown = window.lblTijd->text();
+        model.lblTijd.caption = "12:34:56";
+        ui.shell.Sync();
+        QCOMPARE(window.lblTijd->text(), shown);
+        ++model.version;
+        ui.shell.Sync();
+        QCOMPARE(window.lblTijd->text(), QStringLiteral("12:34:56"));
+    }
+
+    // The play loop's real timer is armed only while the core has work for its next tick: a
+    // game left alone wakes nobody for it, a move onto another tile arms it, the tick disarms it.
+    void thePlayLoopIsArmedOnlyWithWork() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QVERIFY(window.tmrSpelen.running());
+        QVERIFY(!window.tmrSpelen.armed());  // the start painted the board at once
+        QVERIFY(window.tmrTijd.armed());
+        const QPoint face = kw::test::FaceCentre(kw::test::kTileColumns[3], kw::test::kTileRow);
+        QTest::mouseMove(window.picSpeelveld, face);
+        QCoreApplication::processEvents();
+        QVERIFY(window.tmrSpelen.armed());
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        QVERIFY(!window.tmrSpelen.armed());
+        // The clock's tick leaves its label to the play loop, which is armed for it.
+        QMetaObject::invokeMethod(&window.tmrTijd, "timeout", Qt::DirectConnection);
+        QVERIFY(window.tmrSpelen.armed());
+        QVERIFY(!window.tmrMidi.armed());  // no tune open: the music status is not asked for
+    }
+
+    // A burst of moves reaches the core once, at its last position.
+    void movesAreCoalesced() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const QPoint first = kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow);
+        const QPoint last = kw::test::FaceCentre(kw::test::kTileColumns[2], kw::test::kTileRow);
+        for (const QPoint at : {first, QPoint(900, 600), last}) {
+            QMouseEvent move(QEvent::MouseMove, at, window.picSpeelveld->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.picSpeelveld, &move);
+        }
+        QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);  // nothing passed on yet
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.program.play.Hover.valid, kw::kTrue);
+        QCOMPARE(int{ui.program.play.Hover.x}, kw::test::kTileColumns[2]);
     }
 
     void captionLabelsBreakOntoTwoLines() {
@@ -141,7 +195,8 @@ class MainWindowTest : public QObject {
             QAction* action = window.MenuAction(node.name, node.index);
             QVERIFY2(action != nullptr, node.name.c_str());
             QCOMPARE(action->isSeparator(), node.separator());
-            if (!node.separator()) QCOMPARE(action->text(), kw::ui::FromBytes(node.item->caption));
+            if (!node.separator())
+                QCOMPARE(action->text(), kw::ui::MenuText(node.item->caption, node.accessKey, node.shortcut));
             // Qt disables a hidden action whatever its record says.
             if (node.item->visible)
                 QVERIFY2(action->isEnabled() == node.item->enabled, node.name.c_str());
@@ -154,6 +209,57 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.MenuAction("mnuTijdslimiet", 1)->isChecked(), true);
     }
 
+    // The access key only marks a letter of the caption; the shortcut stands after a tab.
+    void menuTextsMarkTheAccessKeyAndShowTheShortcut() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QCOMPARE(window.MenuAction("mnuMenu")->text(), QStringLiteral("&Menu : dit spel gebruiken"));
+        QCOMPARE(window.MenuAction("mnuOpnieuw")->text(),
+                 QStringLiteral("Zet &opnieuw doen\tCtrl+Shift+Z, Ctrl+Y"));
+        QCOMPARE(window.MenuAction("mnuNieuwSpel")->text(), QStringLiteral("&Kwintel Gewoon\tCtrl+N"));
+        QCOMPARE(window.MenuAction("mnuNieuwSpel")->shortcut(), QKeySequence());  // the core owns the keys
+        QCOMPARE(kw::ui::MenuText("Tom & Jerry", 6, ""), QStringLiteral("Tom && &Jerry"));
+    }
+
+    // Keys pressed in the window reach the core: a shortcut runs its entry, Tab moves the mark
+    // and is not taken by the focus chain.
+    void keysInTheWindowGoToTheCore() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QTest::keyClick(window.picSpeelveld, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui.program.board.TilesLeft, int16_t{4});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Tab);
+        QVERIFY(ui.program.play.KeyMark.shown);
+        QCOMPARE(ui.program.play.KeyMark.x, int16_t{3});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ui.program.play.KeyMark.x, int16_t{15});
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Space);
+        QVERIFY(ui.program.play.Selection.active != 0);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        QCOMPARE(ui.program.play.Selection.active, int16_t{0});
+        const int requests = ui.program.frmKwintel.menuOpenRequest;
+        QTest::keyClick(window.picSpeelveld, Qt::Key_F10);
+        QTest::keyPress(window.picSpeelveld, Qt::Key_Alt);
+        QTest::keyRelease(window.picSpeelveld, Qt::Key_Alt);
+        QCOMPARE(ui.program.frmKwintel.menuOpenRequest, requests + 2);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        QTest::keyClick(window.picSpeelveld, Qt::Key_Escape);
+        const int16_t labels = ui.program.settings.ShowLabels;
+        QTest::keyClick(window.picSpeelveld, Qt::Key_L);
+        QVERIFY(ui.program.settings.ShowLabels != labels);
+    }
+
+    // Leaving the field by any side takes the hover mark away.
+    void leavingTheFieldEndsTheHover() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        QTest::mouseMove(window.picSpeelveld, kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow));
+        ui.program.play.Hover.valid = kw::kTrue;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window.picSpeelveld, &leave);
+        QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);
+    }
+
     void menuStatesFollowTheModel() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
@@ -162,12 +268,14 @@ class MainWindowTest : public QObject {
         model.mnuPauze.checked = true;
         model.mnuStoppen.visible = false;
         model.mnuNieuw.enabled = false;
+        ++model.version;
         ui.shell.Sync();
         QVERIFY(window.MenuAction("mnuHelp")->isEnabled());
         QVERIFY(window.MenuAction("mnuPauze")->isChecked());
         QVERIFY(!window.MenuAction("mnuStoppen")->isVisible());
         QVERIFY(!window.MenuAction("mnuNieuw")->isEnabled());
         model.mnuPauze.checked = false;
+        ++model.version;
         ui.shell.Sync();
         QVERIFY(!window.MenuAction("mnuPauze")->isChecked());
     }
@@ -192,10 +300,11 @@ class MainWindowTest : public QObject {
         model.mnuAchtergrond.push_back(kw::MenuItem{"Zonsondergang", true, true});
         QVERIFY(window.MenuAction("mnuAchtergrond", next) == nullptr);
         ++model.menuRevision;
+        ++model.version;
         ui.shell.Sync();
         QAction* added = window.MenuAction("mnuAchtergrond", next);
         QVERIFY(added != nullptr);
-        QCOMPARE(added->text(), QStringLiteral("Zonsondergang"));
+        QCOMPARE(added->text().remove(QLatin1Char('&')), QStringLiteral("Zonsondergang"));
         QVERIFY(added->isChecked());
         QCOMPARE(window.MenuAction("mnuKiesAchtergrond")->menu()->actions().size(), next + 1);
     }
@@ -210,43 +319,44 @@ class MainWindowTest : public QObject {
         QVERIFY(window.Line1->isVisibleTo(&window) && window.Line2->isVisibleTo(&window));
         QVERIFY(window.MenuAction("mnuHint")->isEnabled());
         QVERIFY(window.MenuAction("mnuInstellingen")->isEnabled());
-        QVERIFY(window.tmrSpelen.isActive());
-        QCOMPARE(window.tmrSpelen.interval(), 50);
-        QVERIFY(window.tmrTijd.isActive());
-        QCOMPARE(window.tmrTijd.interval(), 1000);
-        QVERIFY(!window.tmrNieuwSpel.isActive());
+        QVERIFY(window.tmrSpelen.running());
+        QCOMPARE(window.tmrSpelen.period(), 50);
+        QVERIFY(window.tmrTijd.running());
+        QCOMPARE(window.tmrTijd.period(), 1000);
+        QVERIFY(!window.tmrNieuwSpel.running());
         // The play loop's first tick writes the tile count.
         QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
         QCOMPARE(window.lblAantalBlokjes->text(), QStringLiteral("4"));
     }
 
-    // Each QTimer runs exactly while its record is enabled, with the record's interval.
+    // Each timer runs exactly while its record is enabled, with the record's interval.
     void timersFollowTheirRecords() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
         kw::MainWindowModel& model = ui.program.frmKwintel;
-        const std::pair<QTimer*, kw::Timer*> timers[] = {
+        const std::pair<kw::ui::PacedTimer*, kw::Timer*> timers[] = {
             {&window.tmrSpelen, &model.tmrSpelen},       {&window.tmrTijd, &model.tmrTijd},
             {&window.tmrNieuwSpel, &model.tmrNieuwSpel}, {&window.tmrPauze, &model.tmrPauze},
             {&window.tmrTijdSpel, &model.tmrTijdSpel},   {&window.tmrMidi, &model.tmrMidi},
-            {&window.tmrOrnament, &model.tmrOrnament}};
+            {&window.tmrOrnament, &model.tmrOrnament}, {&window.tmrFlits, &model.tmrFlits},
+            {&window.tmrStraf, &model.tmrStraf}};
         for (auto [timer, record] : timers) {
-            QCOMPARE(timer->isActive(), record->enabled && record->interval > 0);
+            QCOMPARE(timer->running(), record->enabled && record->interval > 0);
             record->interval = 250;
             record->enabled = true;
             ui.shell.Sync();
-            QVERIFY(timer->isActive());
-            QCOMPARE(timer->interval(), 250);
+            QVERIFY(timer->running());
+            QCOMPARE(timer->period(), 250);
             record->interval = 400;
             ui.shell.Sync();
-            QCOMPARE(timer->interval(), 400);
+            QCOMPARE(timer->period(), 400);
             record->enabled = false;
             ui.shell.Sync();
-            QVERIFY(!timer->isActive());
+            QVERIFY(!timer->running());
             record->interval = 0;  // enabled without an interval never fires
             record->enabled = true;
             ui.shell.Sync();
-            QVERIFY(!timer->isActive());
+            QVERIFY(!timer->running());
         }
     }
 
@@ -269,6 +379,7 @@ class MainWindowTest : public QObject {
         QVERIFY(window.imgOrnament1->pixmap().isNull());
         const std::string shipped = std::string(KWINTEL_DATA_DIR) + "/Beeld/ornament2.gif";
         model.imgOrnament = {shipped, shipped, ""};
+        ++model.version;
         ui.shell.Sync();
         QCOMPARE(window.imgOrnament1->pixmap().size(), QSize(37, 249));
         QVERIFY(window.imgOrnament1->hasScaledContents());
@@ -324,6 +435,7 @@ class MainWindowTest : public QObject {
         const int x = kw::test::kTileColumns[1];
         const QPoint face = kw::test::FaceCentre(x, kw::test::kTileRow);
         QTest::mouseMove(window.picSpeelveld, face);
+        QCoreApplication::processEvents();  // moves are passed on once per pass of the loop
         QCOMPARE(ui.program.play.Hover.valid, kw::kTrue);
         QCOMPARE(int{ui.program.play.Hover.x}, x);
         QTest::mouseClick(window.picSpeelveld, Qt::LeftButton, {}, face);
@@ -332,6 +444,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(int{ui.program.play.Selection.y}, kw::test::kTileRow);
         // Off the tiles the hover ends; a right click selects nothing.
         QTest::mouseMove(window.picSpeelveld, QPoint(900, 600));
+        QCoreApplication::processEvents();
         QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);
         QTest::mouseClick(window.picSpeelveld, Qt::RightButton, {},
                           kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow));
@@ -359,11 +472,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(ui.fakes.help.shown.size(), std::size_t{1});
         QCOMPARE(ui.fakes.help.shown[0], ui.program.paths.Data() / "Kwintel.html");
         QVERIFY(window.cmdVerder->isVisibleTo(&window));
-        QVERIFY(!window.tmrTijd.isActive());
+        QVERIFY(!window.tmrTijd.running());
         QTest::mouseClick(window.cmdVerder, Qt::LeftButton);
         QVERIFY(!window.cmdVerder->isVisibleTo(&window));
-        QVERIFY(window.tmrTijd.isActive());
-        QVERIFY(window.tmrSpelen.isActive());
+        QVERIFY(window.tmrTijd.running());
+        QVERIFY(window.tmrSpelen.running());
     }
 };
 

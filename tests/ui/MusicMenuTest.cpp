@@ -29,14 +29,14 @@ private slots:
         kw::ui::frmKwintel& window = u.OpenMainWindow();
         // Default settings: random choice and the opening music, so the load played a tune.
         QCOMPARE(u.fakes.audio.calls.back(), std::string("play"));
-        QVERIFY(window.tmrMidi.isActive());
-        QCOMPARE(window.tmrMidi.interval(), 3000);
+        QVERIFY(window.tmrMidi.running());
+        QCOMPARE(window.tmrMidi.period(), 3000);
 
         QAction* random = window.MenuAction("mnuMuziek2", 0);
         QAction* bas = window.MenuAction("mnuMuziek2", 4);
         QVERIFY(random != nullptr && bas != nullptr);
-        QCOMPARE(window.MenuAction("mnuMuziek2", 3)->text(), QString("Aria"));
-        QCOMPARE(bas->text(), QString("Bas"));
+        QCOMPARE(window.MenuAction("mnuMuziek2", 3)->text().remove(QLatin1Char('&')), QString("Aria"));
+        QCOMPARE(bas->text().remove(QLatin1Char('&')), QString("Bas"));
         QVERIFY(!window.MenuAction("mnuMuziek2", 2)->isVisible());
         QVERIFY(random->isChecked());
 

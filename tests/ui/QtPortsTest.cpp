@@ -6,7 +6,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cstring>
 #include <fstream>
+#include <string>
 
 #include "platform/qt/QtPictureLoader.h"
 #include "platform/sdl/SdlAudio.h"
@@ -36,6 +38,17 @@ std::function<void(QMessageBox&)> Answer(SeenBox& seen, const QString& caption) 
             }
         });
     };
+}
+
+// Whether a library whose file name starts so is mapped into this process.
+bool Mapped(const char* library) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const auto slash = line.rfind('/');
+        if (slash != std::string::npos && line.compare(slash + 1, std::strlen(library), library) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -185,6 +198,8 @@ class QtPortsTest : public QObject {
         kw::SdlAudio audio;
         QCOMPARE(audio.WaveOutputDevices(), 0);
         QCOMPARE(audio.MidiOutputDevices(), 0);
+        QVERIFY(!Mapped("libSDL2_mixer"));  // no device: the mixer chain is never loaded
+        QVERIFY(!Mapped("libfluidsynth"));
         QVERIFY(!audio.OpenMidi(tune));
         QVERIFY(!audio.PlayMidi());
         QVERIFY(!audio.MidiStopped());
@@ -205,6 +220,9 @@ class QtPortsTest : public QObject {
         QVERIFY(audio.WaveOutputDevices() >= 1);
         QCOMPARE(audio.MidiOutputDevices(), 1);
         QVERIFY(!audio.MidiStopped());  // nothing open yet
+        QVERIFY(!Mapped("libSDL2_mixer"));  // counting the devices needs no mixer
+        audio.PlayWave(data / "Geluid2" / "Selecteer.wav");
+        QVERIFY(Mapped("libSDL2_mixer"));
         QVERIFY(audio.OpenMidi(data / "Geluid" / "Ierse-dans-1.mid"));
         QVERIFY(audio.PlayMidi());
         QVERIFY(!audio.MidiStopped());

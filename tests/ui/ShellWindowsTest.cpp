@@ -59,7 +59,7 @@ private slots:
         kw::ui::frmGebruik* about = ui.shell.about();
         QVERIFY(about != nullptr && about->isVisible());
         QVERIFY(!main->isVisible());
-        QVERIFY(!main->tmrTijd.isActive());
+        QVERIFY(!main->tmrTijd.running());
         QCOMPARE(about->lblGebruik->text(), QStringLiteral("GEBRUIKSOVEREENKOMST"));
         QVERIFY(about->lblGebruik->font().underline());
         QVERIFY(about->Text2->isReadOnly());
@@ -71,8 +71,8 @@ private slots:
         QTest::mouseClick(about->cmdSluit, Qt::LeftButton);
         QVERIFY(ui.shell.about() == nullptr);
         QVERIFY(main->isVisible());
-        QVERIFY(main->tmrTijd.isActive());
-        QVERIFY(main->tmrSpelen.isActive());
+        QVERIFY(main->tmrTijd.running());
+        QVERIFY(main->tmrSpelen.running());
     }
 
     // "Stoppen": settings saved, main window gone, the goodbye window with its timer.
@@ -85,7 +85,7 @@ private slots:
         QVERIFY(std::filesystem::exists(ui.program.paths.SettingsFile()));
         QVERIFY(ui.shell.main() == nullptr);
         QVERIFY(!main.isNull() && !main->isVisible());
-        QVERIFY(!main->tmrSpelen.isActive() && !main->tmrTijd.isActive());
+        QVERIFY(!main->tmrSpelen.running() && !main->tmrTijd.running());
         QTRY_VERIFY(main.isNull());
         kw::ui::frmEinde* goodbye = ui.shell.goodbye();
         QVERIFY(goodbye != nullptr && goodbye->isVisible());

@@ -1,10 +1,15 @@
 // The sound devices on SDL2_mixer: wave effects on mixer channels, MIDI tunes as mixer
 // music through a General MIDI sound font. Without a usable output device every request
 // does nothing and both device counts are 0.
+//
+// The audio stack is loaded only when it is needed: SDL (with dlopen) when the devices are
+// counted, and given back when there is none; SDL2_mixer with its decoders (fluidsynth and
+// the codec libraries) at the first effect or tune; its MIDI decoder at the first tune.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/Audio.h"
@@ -32,15 +37,27 @@ public:
     bool MidiStopped() override;
     void PlayWave(const std::filesystem::path& file) override;
 
+    struct Sdl;
+    struct Mixer;
+
 private:
-    // Opens the output device on first use; true when it is open.
-    bool EnsureOpen();
+    enum class State { NotTried, Ready, Unavailable };
+
+    // Loads SDL and finds an output device on first use; true when there is one.
+    bool EnsureDevice();
+    // Loads the mixer and opens the device for it on the first sound; true when it is open.
+    bool EnsureMixer();
+    // The MIDI decoder with the sound font, at the first tune.
+    bool EnsureMidi();
     Mix_Chunk* Chunk(const std::filesystem::path& file);
 
-    enum class State { NotTried, Open, Unavailable };
     bool acceptSilentDriver_;
-    State state_ = State::NotTried;
-    bool soundFont_ = false;
+    std::unique_ptr<Sdl> sdl_;
+    std::unique_ptr<Mixer> mixer_;
+    State device_ = State::NotTried;
+    State mixerState_ = State::NotTried;
+    State midi_ = State::NotTried;
+    std::filesystem::path soundFont_;
     int waveDevices_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;

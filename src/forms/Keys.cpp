@@ -1,0 +1,85 @@
+#include "forms/Keys.h"
+
+#include <cctype>
+#include <set>
+
+namespace kw {
+
+namespace {
+
+KeyChord Ctrl(char c, bool shift = false) {
+    return KeyChord{Key::Character, c, true, shift};
+}
+KeyChord Plain(char c) {
+    return KeyChord{Key::Character, c, false, false};
+}
+KeyChord Plain(Key key) {
+    return KeyChord{key, 0, false, false};
+}
+
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+bool IsAccessLetter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+int FreeLetter(const std::string& caption, std::set<char>& taken, bool wordStartsOnly) {
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const bool wordStart = i == 0 || caption[i - 1] == ' ';
+        if (!IsAccessLetter(caption[i]) || (wordStartsOnly && !wordStart)) continue;
+        if (taken.insert(Upper(caption[i])).second) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool KeyChord::Matches(const KeyPress& press) const {
+    if (press.key != key || press.ctrl != ctrl || press.shift != shift || press.alt) return false;
+    return key != Key::Character || Upper(press.character) == Upper(character);
+}
+
+const std::vector<MenuShortcut>& MenuShortcuts() {
+    static const std::vector<MenuShortcut> kShortcuts{
+        {MenuCommand::NieuwSpel, {Ctrl('N')}, "Ctrl+N"},
+        {MenuCommand::Ongedaan, {Ctrl('Z')}, "Ctrl+Z"},
+        {MenuCommand::Opnieuw, {Ctrl('Z', true), Ctrl('Y')}, "Ctrl+Shift+Z, Ctrl+Y"},
+        {MenuCommand::Hint, {Plain('H')}, "H"},
+        {MenuCommand::Pauze, {Plain('P'), Plain(Key::Pause)}, "P, Pause"},
+        {MenuCommand::TekstTonen, {Plain('L')}, "L"},
+        {MenuCommand::Help, {Plain(Key::F1)}, "F1"},
+        {MenuCommand::Stoppen, {Ctrl('Q')}, "Ctrl+Q"},
+    };
+    return kShortcuts;
+}
+
+MenuCommand ShortcutCommand(const KeyPress& press) {
+    for (const MenuShortcut& s : MenuShortcuts())
+        for (const KeyChord& chord : s.chords)
+            if (chord.Matches(press)) return s.command;
+    return MenuCommand::None;
+}
+
+std::string ShortcutText(MenuCommand command) {
+    for (const MenuShortcut& s : MenuShortcuts())
+        if (s.command == command) return s.text;
+    return "";
+}
+
+std::vector<int> AccessKeys(const std::vector<std::string>& captions) {
+    std::set<char> taken;
+    std::vector<int> keys;
+    for (const std::string& caption : captions) {
+        if (caption == "-") {
+            keys.push_back(-1);
+            continue;
+        }
+        int at = FreeLetter(caption, taken, true);
+        if (at < 0) at = FreeLetter(caption, taken, false);
+        keys.push_back(at);
+    }
+    return keys;
+}
+
+}  // namespace kw
