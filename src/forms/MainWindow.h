@@ -61,7 +61,6 @@ struct MainWindowModel {
     // The window itself.
     std::string caption = "   TORVELA  :  KWINTEL";
     bool visible = false;
-    int left = 0, top = 0;  // placed at the screen's top-left corner by the load
 
     // Play field: its pixels are Program::sprites.picSpeelveld. cmdVerder lies inside it.
     Button cmdVerder{"Ga verder", "", false, false};

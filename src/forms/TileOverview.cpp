@@ -63,11 +63,14 @@ void LoadTileOverview(Program& p, TileOverviewModel& m) {
     m.labels = Labels();
     for (FaceStrip& strip : m.strips) {
         const int count = static_cast<int>(strip.codes.size());
-        strip.picture = Surface(kOverviewFacePitch * count - 5, kFaceHeight, kSurfaceGrey);
+        const int k = p.sprites.art;
+        strip.art = k;
+        strip.picture = Surface(k * (kOverviewFacePitch * count - 5), k * kFaceHeight, kSurfaceGrey);
         for (int i = 0; i < count; ++i) {
             const FaceCellPos cell = FaceCell(strip.codes[static_cast<std::size_t>(i)]);
-            BitBlt(strip.picture, kOverviewFacePitch * i, 0, kFaceWidth, kFaceHeight, p.sprites.picSetBlokjes,
-                   kFaceWidth * cell.column, kFaceHeight * cell.row, RasterOp::SrcCopy);
+            BitBlt(strip.picture, k * kOverviewFacePitch * i, 0, k * kFaceWidth, k * kFaceHeight,
+                   p.sprites.picSetBlokjes, k * kFaceWidth * cell.column, k * kFaceHeight * cell.row,
+                   RasterOp::SrcCopy);
         }
     }
 }

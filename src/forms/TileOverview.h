@@ -22,7 +22,8 @@ struct FaceStrip {
     std::string name;  // the control, e.g. "picTekens"
     int left = 0, top = 0;
     std::vector<TileCode> codes;
-    Surface picture;  // 59n - 5 by 68, grey where no face is drawn
+    Surface picture;  // 59n - 5 by 68 (times art), grey where no face is drawn
+    int art = 1;      // pixels of the picture per pixel of the window: the tile set's art scale
 };
 
 // The caption label (0, underlined blue) and the count label (1, red) of a suit.

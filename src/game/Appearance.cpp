@@ -41,38 +41,65 @@ std::optional<Surface> LoadPicture(Program& p, const std::filesystem::path& file
     return p.ports.pictures.Load(file);
 }
 
+// "Name.ext" drawn at twice the size lies beside it as "Name@2x.ext".
+std::filesystem::path FineArtFile(const std::filesystem::path& file) {
+    std::filesystem::path fine = file;
+    fine.replace_filename(file.stem().string() + "@2x" + file.extension().string());
+    return fine;
+}
+
+std::optional<Surface> Enlarged(std::optional<Surface> picture, int art) {
+    if (!picture || art == 1) return picture;
+    return ScaleSmooth(*picture, picture->width * art, picture->height * art);
+}
+
+// A picture of the field's art at the art scale: at 2 its file of twice the size, or
+// without that file the plain one scaled smoothly.
+std::optional<Surface> LoadArt(Program& p, const std::filesystem::path& file) {
+    const int art = p.sprites.art;
+    if (art == 2) {
+        if (auto fine = LoadPicture(p, FineArtFile(file))) return fine;
+    }
+    return Enlarged(LoadPicture(p, file), art);
+}
+
 // A picture named by a setting or a menu caption: only a bare file name is looked up.
 std::optional<Surface> LoadNamedJpeg(Program& p, const std::filesystem::path& dir, const std::string& name) {
     const std::string file = name + ".jpg";
     if (!IsBareFileName(name) || !IsBareFileName(file)) return std::nullopt;
-    return LoadPicture(p, dir / file);
+    return LoadArt(p, dir / file);
 }
 
 // The picture at its natural size on a surface at least minWidth x minHeight, the rest fill.
-Surface OnAtLeast(const Surface& picture, int minWidth, int minHeight, uint32_t fill) {
-    return PictureOnSurface(picture, std::max(minWidth, picture.width), std::max(minHeight, picture.height), fill);
+// The picture at its natural size on a surface at least minWidth x minHeight field pixels
+// (times the art scale), the rest fill.
+Surface OnAtLeast(Program& p, const Surface& picture, int minWidth, int minHeight, uint32_t fill) {
+    const int art = p.sprites.art;
+    return PictureOnSurface(picture, std::max(minWidth * art, picture.width),
+                            std::max(minHeight * art, picture.height), fill);
 }
 
 Surface LoadSheet(Program& p, const char* file, int minWidth, int minHeight, uint32_t blank) {
-    const auto picture = LoadPicture(p, p.paths.Sheets() / file);
-    if (!picture) return Surface(minWidth, minHeight, blank);
-    return OnAtLeast(*picture, minWidth, minHeight, blank);
+    const int art = p.sprites.art;
+    const auto picture = LoadArt(p, p.paths.Sheets() / file);
+    if (!picture) return Surface(minWidth * art, minHeight * art, blank);
+    return OnAtLeast(p, *picture, minWidth, minHeight, blank);
 }
 
 // Without its file the body sheet still gives each tile a grey body: grey bodies in row 0,
 // a black mask in row 1.
-Surface BlankBodySheet() {
-    Surface sheet(kBodySheetWidth, kBodySheetHeight, kBodyGrey);
-    for (int y = kBodyHeight; y < kBodySheetHeight; ++y) {
-        for (int x = 0; x < kBodySheetWidth; ++x) sheet.at(x, y) = kBlack;
+Surface BlankBodySheet(int art) {
+    Surface sheet(kBodySheetWidth * art, kBodySheetHeight * art, kBodyGrey);
+    for (int y = kBodyHeight * art; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) sheet.at(x, y) = kBlack;
     }
     return sheet;
 }
 
 Surface LoadBodySheet(Program& p) {
-    const auto picture = LoadPicture(p, p.paths.Sheets() / "BlokjeSchaduw.gif");
-    if (!picture) return BlankBodySheet();
-    return OnAtLeast(*picture, kBodySheetWidth, kBodySheetHeight, kWhite);
+    const auto picture = LoadArt(p, p.paths.Sheets() / "BlokjeSchaduw.gif");
+    if (!picture) return BlankBodySheet(p.sprites.art);
+    return OnAtLeast(p, *picture, kBodySheetWidth, kBodySheetHeight, kWhite);
 }
 
 // The empty and the consumed bar, plain white and red without their files; the bar starts empty.
@@ -80,19 +107,29 @@ void LoadTimeBar(Program& p) {
     Sprites& s = p.sprites;
     s.picBAK = LoadSheet(p, "TijdbalkLeeg.gif", kTimeBarWidth, kTimeBarHeight, kWhite);
     s.picCONSUMO = LoadSheet(p, "TijdbalkVol.gif", kTimeBarWidth, kTimeBarHeight, kTimeBarRed);
-    s.picTijdbalk = PictureOnSurface(s.picBAK, kTimeBarWidth, kTimeBarHeight, kWhite);
+    s.picTijdbalk = PictureOnSurface(s.picBAK, kTimeBarWidth * s.art, kTimeBarHeight * s.art, kWhite);
     ++s.timeBarVersion;
 }
 
-void LoadSheets(Program& p) {
+// The sheets of the field at the art scale. The layout chooser's miniature sheet is drawn
+// in a window of its own and stays at the plain scale.
+void LoadFieldSheets(Program& p) {
     Sprites& s = p.sprites;
     s.picNummers = LoadSheet(p, "Nummers.gif", kLabelSheetWidth, kLabelSheetHeight, kWhite);
     ShowTileSet(p);
     s.picBlokjeBasis = LoadSheet(p, "BlokjeBasis.gif", kFaceWidth, kFaceHeight, kWhite);
     s.picBlokjeSchaduw = LoadBodySheet(p);
-    s.picPreviewBlokjes = LoadSheet(p, "BlokjePatroon.gif", kPreviewSheetWidth, kPreviewSheetHeight, kWhite);
-    LoadTimeBar(p);
     ForgetFrame(s);
+}
+
+void LoadSheets(Program& p) {
+    LoadFieldSheets(p);
+    const auto mini = LoadPicture(p, p.paths.Sheets() / "BlokjePatroon.gif");
+    p.sprites.picPreviewBlokjes =
+        mini ? PictureOnSurface(*mini, std::max(kPreviewSheetWidth, mini->width),
+                                std::max(kPreviewSheetHeight, mini->height), kWhite)
+             : Surface(kPreviewSheetWidth, kPreviewSheetHeight, kWhite);
+    LoadTimeBar(p);
 }
 
 const char* SelectionFile(int colour) {
@@ -108,8 +145,8 @@ const char* SelectionFile(int colour) {
 void LoadSelectionPicture(Program& p, int colour) {
     const char* file = SelectionFile(colour);
     if (file == nullptr) return;
-    const auto picture = LoadPicture(p, p.paths.Sheets() / file);
-    if (picture) p.sprites.picSelectie = OnAtLeast(*picture, kFaceWidth, kFaceHeight, kWhite);
+    const auto picture = LoadArt(p, p.paths.Sheets() / file);
+    if (picture) p.sprites.picSelectie = OnAtLeast(p, *picture, kFaceWidth, kFaceHeight, kWhite);
     ForgetFrame(p.sprites);
 }
 
@@ -126,11 +163,18 @@ void MarkOnly(List& list, std::size_t index) {
     MarkOnly(list.data(), list.data() + list.size(), index < list.size() ? &list[index] : nullptr);
 }
 
-// The base names of the "*.jpg" files of a directory, in listing order.
+bool IsFineArtName(const std::string& name) {
+    return name.size() > 3 && name.compare(name.size() - 3, 3, "@2x") == 0;
+}
+
+// The base names of the "*.jpg" files of a directory, in listing order; a picture drawn at
+// twice the size belongs to its plain one and is no choice of its own.
 std::vector<std::string> JpegNames(Program& p, const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const std::string& file : p.ports.directory.List(dir, "*.jpg")) {
-        if (file.size() > 4) names.push_back(file.substr(0, file.size() - 4));
+        if (file.size() <= 4) continue;
+        const std::string name = file.substr(0, file.size() - 4);
+        if (!IsFineArtName(name)) names.push_back(name);
     }
     return names;
 }
@@ -140,7 +184,7 @@ void MarkAppearanceMenus(Program& p) {
     m.mnuTekstTonen.checked = p.settings.ShowLabels == kOn;
     const int colour = p.settings.SelectionColour;
     MarkOnly(m.mnuSelectie, IsSelectionChoice(colour) ? static_cast<std::size_t>(colour) : m.mnuSelectie.size());
-    p.sprites.picSelectie = Surface(kFaceWidth, kFaceHeight, kLightGrey);
+    p.sprites.picSelectie = Surface(kFaceWidth * p.sprites.art, kFaceHeight * p.sprites.art, kLightGrey);
     ForgetFrame(p.sprites);
     LoadSelectionPicture(p, colour);
     m.mnuMuziek[0].checked = p.settings.OpeningMusic == kOn;
@@ -165,8 +209,9 @@ void LoadSettings(Program& p) {
 
 void ShowBackground(Program& p, const std::string& name) {
     const auto picture = LoadNamedJpeg(p, p.paths.Backgrounds(), name);
-    Surface field = picture ? PictureOnSurface(*picture, kFieldWidth, kFieldHeight, kDarkGreen)
-                            : Surface(kFieldWidth, kFieldHeight, kDarkGreen);
+    const int width = kFieldWidth * p.sprites.art, height = kFieldHeight * p.sprites.art;
+    Surface field = picture ? PictureOnSurface(*picture, width, height, kDarkGreen)
+                            : Surface(width, height, kDarkGreen);
     p.sprites.picWissen = field;
     p.sprites.picSpeelveld = std::move(field);
     FieldReplaced(p.sprites);
@@ -177,9 +222,29 @@ void ShowTileSet(Program& p) {
     if (!picture && p.settings.TileSet != kDefaultPictureName) {
         picture = LoadNamedJpeg(p, p.paths.TileSets(), kDefaultPictureName);
     }
-    p.sprites.picSetBlokjes = picture ? OnAtLeast(*picture, kTileSetWidth, kTileSetHeight, kWhite)
-                                      : Surface(kTileSetWidth, kTileSetHeight, kWhite);
+    const int art = p.sprites.art;
+    p.sprites.picSetBlokjes = picture ? OnAtLeast(p, *picture, kTileSetWidth, kTileSetHeight, kWhite)
+                                      : Surface(kTileSetWidth * art, kTileSetHeight * art, kWhite);
     ForgetFrame(p.sprites);
+}
+
+void SetArtScale(Program& p, int art) {
+    if (art != 1 && art != 2) return;
+    Sprites& s = p.sprites;
+    if (s.art == art) return;
+    s.art = art;
+    LoadFieldSheets(p);
+    s.picSelectie = Surface(kFaceWidth * art, kFaceHeight * art, kLightGrey);
+    LoadSelectionPicture(p, p.settings.SelectionColour);
+    const Surface bar = s.picTijdbalk;
+    const Surface shown = s.picSpeelveld;
+    LoadTimeBar(p);
+    ShowBackground(p, p.settings.Background);
+    // What is on screen stays there, resampled, until the next paint draws it anew.
+    s.picTijdbalk = ScaleSmooth(bar, kTimeBarWidth * art, kTimeBarHeight * art);
+    s.picSpeelveld = ScaleSmooth(shown, kFieldWidth * art, kFieldHeight * art);
+    FieldReplaced(s);
+    p.shell.boardChanged = true;
 }
 
 void PrepareMainWindow(Program& p) {

@@ -136,6 +136,10 @@ void ChooseSelectionColour(Program& p, int index);
 void ToggleTileLabels(Program& p);
 // The background `name` into picWissen and picSpeelveld; plain dark green without its file.
 void ShowBackground(Program& p, const std::string& name);
+// The field drawn at art scale 1 or 2 (the window's physical scale decides, ArtScaleFor):
+// the field's sheets, the background and the time bar loaded anew at that scale; what is
+// shown stays, resampled, until the next paint.
+void SetArtScale(Program& p, int art);
 // Settings.TileSet into picSetBlokjes; without its file "Klassiek", and else blank faces.
 void ShowTileSet(Program& p);
 

@@ -82,8 +82,6 @@ void IntroTimer(Program& p) {
 void FormLoad(Program& p) {
     p.shell.boardChanged = true;
     MainWindowModel& m = p.frmKwintel;
-    m.left = 0;
-    m.top = 0;
     m.Line1.visible = false;
     m.Line2.visible = false;
     m.OrnamentStep = 0;

@@ -27,6 +27,11 @@ struct TileLook {
 };
 
 struct Sprites {
+    // The field's sheets and surfaces hold `art` pixels for every pixel of the field: 1 for
+    // the plain art, 2 for the art of twice the size that a fine screen shows. The drawing
+    // works in field pixels and multiplies by it.
+    int art = 1;
+
     // What the window shows, FieldSize. Frames are drawn straight into it: the window's own
     // backing store already holds the picture on screen, so no back buffer is kept.
     Surface picSpeelveld;
@@ -53,7 +58,7 @@ struct Sprites {
     // it redraws part of a frame.
     FieldRect clip{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
 
-    // The time bar of the timed game, 129 x 17, drawn from the empty and the consumed bar.
+    // The time bar of the timed game, 129 x 17 (times art), drawn from the empty and the consumed bar.
     Surface picTijdbalk;
     Surface picBAK;
     Surface picCONSUMO;
@@ -70,5 +75,8 @@ void ForgetFrame(Sprites& s);
 // Places a decoded picture at its natural size at (0, 0) on a surface of the given size; the
 // rest of the surface, and all of it when the picture is empty, is the plain colour `fill`.
 Surface PictureOnSurface(const Surface& picture, int width, int height, uint32_t fill);
+
+// The picture resampled smoothly (bilinear) to width x height.
+Surface ScaleSmooth(const Surface& picture, int width, int height);
 
 }  // namespace kw

@@ -24,18 +24,21 @@ int RankCount(char suit) {
 
 bool KnownTile(char suit, int rank) { return rank >= 1 && rank <= RankCount(suit); }
 
-void EnsureFieldSize(Surface& surface, PlayFieldSize field) {
-    if (surface.width != field.width || surface.height != field.height)
-        surface = Surface(std::max(field.width, 0), std::max(field.height, 0));
+void EnsureFieldSize(Surface& surface, PlayFieldSize field, int art) {
+    const int width = std::max(field.width, 0) * art, height = std::max(field.height, 0) * art;
+    if (surface.width != width || surface.height != height) surface = Surface(width, height);
 }
 
-// A transfer onto the play field, cut to the clip rectangle.
+// A transfer onto the play field in field pixels, cut to the clip rectangle; rectangles and
+// places are multiplied by the art scale.
 void Put(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
     const FieldRect& c = s.clip;
     const int left = std::max(x, c.left), top = std::max(y, c.top);
     const int right = std::min(x + w, c.left + c.width), bottom = std::min(y + h, c.top + c.height);
     if (right <= left || bottom <= top) return;
-    BitBlt(s.picSpeelveld, left, top, right - left, bottom - top, src, sx + left - x, sy + top - y, op);
+    const int k = s.art;
+    BitBlt(s.picSpeelveld, k * left, k * top, k * (right - left), k * (bottom - top), src, k * (sx + left - x),
+           k * (sy + top - y), op);
 }
 
 // Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
@@ -82,7 +85,7 @@ int LabelCell(char suit, int rank) {
 int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
 
 void ClearFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picSpeelveld, field);
+    EnsureFieldSize(s.picSpeelveld, field, s.art);
     Put(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }
 

@@ -1,8 +1,10 @@
 #include "ui/Binding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/Look.h"
 
@@ -64,9 +66,27 @@ void BindVisible(QWidget& widget, bool visible) {
 }
 
 void ShowMaximised(QWidget& window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
+    if (const QScreen* screen = ProgramScreen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+}
+
+QScreen* ProgramScreen() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmKwintel") && top->isVisible() && top->screen())
+            return top->screen();
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+void CentreOnProgramScreen(QWidget& window) {
+    QScreen* screen = ProgramScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    window.move(frame.topLeft());
 }
 
 QImage SurfaceImage(const Surface& surface) {

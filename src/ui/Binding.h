@@ -12,6 +12,8 @@
 
 class QAbstractButton;
 
+class QScreen;
+
 namespace kw::ui {
 
 // The record last applied to a widget: a Sync sets the widget again only when its record has
@@ -54,6 +56,13 @@ void BindVisible(QWidget& widget, bool visible);
 // Maximised: the window manager's state, and the whole available screen where there is no
 // window manager to honour it.
 void ShowMaximised(QWidget& window);
+
+// The screen the program's windows open on: the main window's while it is shown, else the
+// primary screen.
+QScreen* ProgramScreen();
+
+// Centres a window on the program's screen, its frame kept inside the free area.
+void CentreOnProgramScreen(QWidget& window);
 
 // The surface's pixels as an image without a copy; valid while the surface keeps its size.
 QImage SurfaceImage(const Surface& surface);

@@ -1,18 +1,14 @@
 #include "ui/FixedDialog.h"
 
+#include "ui/Binding.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace kw::ui {
 
-void CentreOnScreen(QWidget& window) {
-    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
+void CentreOnScreen(QWidget& window) { CentreOnProgramScreen(window); }
 
 FixedDialog::FixedDialog(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 

@@ -1,13 +1,13 @@
 // The program's modal windows: no close box, Escape does nothing, a close from the window
 // manager is refused (only the window's own button or the program's ending closes it), and
-// the window opens centred on the screen.
+// the window opens centred on the main window's screen.
 #pragma once
 
 #include <QDialog>
 
 namespace kw::ui {
 
-// Centres a window on the screen it is on.
+// Centres a window on the program's screen (the main window's).
 void CentreOnScreen(QWidget& window);
 
 class FixedDialog : public QDialog {

@@ -20,6 +20,9 @@ public:
 
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void PlaceBesideGame();
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+
+#include "ui/Binding.h"
 
 #include "game/Program.h"
 #include "ui/Look.h"
@@ -35,6 +38,8 @@ MessageAnswer QtDialogs::Message(const std::string& text, const std::string& tit
     if (beforeModal) beforeModal();
     QMessageBox box(QtIcon(icon), FromBytes(title), FromBytes(text), QMessageBox::NoButton,
                     ModalParent());
+    // Once shown the box has its size: then it moves to the middle of the program's screen.
+    QTimer::singleShot(0, &box, [&box] { CentreOnProgramScreen(box); });
     if (buttons == MessageButtons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("Nee"), QMessageBox::NoRole);

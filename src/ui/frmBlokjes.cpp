@@ -45,9 +45,12 @@ void frmBlokjes::Build() {
     for (const FaceStrip& strip : model_.strips) {
         auto* surface = new QLabel(this);
         surface->setObjectName(QString::fromStdString(strip.name));
-        surface->setGeometry(strip.left, strip.top, strip.picture.width, strip.picture.height);
+        surface->setGeometry(strip.left, strip.top, strip.picture.width / strip.art,
+                             strip.picture.height / strip.art);
         SetBackground(*surface, kOverviewGrey);
-        surface->setPixmap(QPixmap::fromImage(SurfaceImage(strip.picture).copy()));
+        QPixmap faces = QPixmap::fromImage(SurfaceImage(strip.picture).copy());
+        faces.setDevicePixelRatio(strip.art);
+        surface->setPixmap(faces);
     }
     for (const SuitLabels& suit : model_.labels) {
         const QString name = QString::fromStdString(suit.name);

@@ -1,7 +1,10 @@
 #include "ui/frmKwintel.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -10,6 +13,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cmath>
 #include <utility>
 
 #include "game/MainWindowEvents.h"
@@ -34,8 +41,30 @@ constexpr int kValueTop = 10320;
 constexpr int kColumnLeft = 14760;
 constexpr int kColumnRight = 15240;
 constexpr int kButtonSize = 615;
-constexpr int kOrnamentWidth = 555;
-constexpr int kOrnamentHeight = 3735;
+constexpr int kButtonIconMargin = 6;
+
+// The decoration boxes stand between the column's frame lines (x 983-985 and 1015-1017) and
+// above the bottom line (y 727-729); the lower boxes overlap the upper ones by 9 pixels.
+constexpr int kOrnamentLeft = 986, kOrnamentWidth = 29;
+constexpr int kOrnamentPitch = 240, kOrnamentHeight = 249, kOrnamentBottom = 727;
+
+// What a window manager adds around the window before it has been shown: a guess on the
+// large side, so that the first size fits the screen with room to spare.
+constexpr int kFrameGuessWidth = 16, kFrameGuessHeight = 48;
+
+constexpr const char* kAutoSize = "autoSize";
+constexpr const char* kPicture = "picture";  // a picture button's icon at its own size
+
+// The button's picture at its icon size: a QIcon never draws a picture larger than it is.
+void ScaleIcon(QPushButton& button, int margin) {
+    button.setIconSize(button.size() - QSize(margin, margin));
+    const QPixmap picture = button.property(kPicture).value<QPixmap>();
+    if (picture.isNull()) return;
+    const qreal device = button.devicePixelRatioF();
+    QPixmap scaled = picture.scaled(button.iconSize() * device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(device);
+    button.setIcon(QIcon(scaled));
+}
 
 QFont CaptionFont() {
     return Arial(14.25, true);
@@ -63,12 +92,35 @@ QRect Vertical(int x, int top, int bottom, int thickness) {
     return QRect(Px(x) - thickness / 2, Px(top), thickness, Px(bottom) - Px(top) + 1);
 }
 
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+PixelRect ToPixelRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+QFont Scaled(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pointSizeF() > 0) scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
+}
+
+// Draws a surface into a rectangle of the widget: the part under `area` only, smoothly
+// resampled unless the surface's pixels are the device's own.
+void DrawScaled(QPainter& painter, const QWidget& widget, const Surface& surface, const QRect& area) {
+    const double sx = static_cast<double>(surface.width) / widget.width();
+    const double sy = static_cast<double>(surface.height) / widget.height();
+    const double device = widget.devicePixelRatioF();
+    const bool exact = std::abs(sx * device - 1.0) < 1e-9 && std::abs(sy * device - 1.0) < 1e-9;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    const QRectF target(area);
+    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
+    painter.drawImage(target, SurfaceImage(surface), source);
+}
+
 // An auto-sized label (value labels, prompts) at its twips position.
 QLabel* NewLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->move(Px(left), Px(top));
+    label->setProperty(kAutoSize, true);
     return label;
 }
 
@@ -76,6 +128,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QFont& font, int left,
 // its words onto a second line when they do not fit.
 QLabel* CaptionLabel(QWidget* parent, const char* name, int left, int top, int valueLeft) {
     auto* label = NewLabel(parent, name, CaptionFont(), left, top);
+    label->setProperty(kAutoSize, false);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->resize(Px(valueLeft) - Px(left), Px(kStatusBottom) - Px(top));
@@ -118,11 +171,12 @@ KeyPress Translate(const QKeyEvent& e) {
 
 // ---- the play field ---------------------------------------------------------------------
 
-PlayField::PlayField(Shell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+PlayField::PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf)
+    : QWidget(parent), shell_(shell), fieldPointOf_(std::move(fieldPointOf)) {
     setObjectName(QStringLiteral("picSpeelveld"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(kFieldWidth, kFieldHeight);
+    setGeometry(0, 0, kFieldWidth, kFieldHeight);
     setFocusPolicy(Qt::StrongFocus);
     move_.setSingleShot(true);
     connect(&move_, &QTimer::timeout, this, &PlayField::ForwardMove);
@@ -161,7 +215,15 @@ void PlayField::leaveEvent(QEvent* event) {
     shell_.Forward([this] { PlayFieldMouseLeave(shell_.program()); });
 }
 
-QRect PlayField::WidgetRect(const FieldRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// The field's rectangle in the widget at the scale the field is shown, rounded outward, and a
+// pixel more on every side for the rounding of the widget's own size.
+QRect PlayField::WidgetRect(const FieldRect& r) const {
+    ClientView view;
+    view.scale = static_cast<double>(width()) / kFieldWidth;
+    const PixelRect shown = ClientToWindow(view, {r.left, r.top, r.width, r.height});
+    return QRect(shown.left, shown.top, shown.width, shown.height).adjusted(-1, -1, 1, 1) & rect();
+}
 
 void PlayField::Refresh() {
     const Sprites& sprites = shell_.program().sprites;
@@ -185,12 +247,7 @@ void PlayField::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Rgb(kFieldGreen));
         return;
     }
-    const QImage image = SurfaceImage(field);
-    for (const QRect& part : event->region()) painter.drawImage(part, image, part);
-    if (field.width < width() || field.height < height()) {
-        const QRegion rest = event->region() - QRegion(0, 0, field.width, field.height);
-        for (const QRect& part : rest) painter.fillRect(part, Rgb(kFieldGreen));
-    }
+    for (const QRect& part : event->region()) DrawScaled(painter, *this, field, part);
 }
 
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
@@ -200,8 +257,9 @@ void PlayField::mouseMoveEvent(QMouseEvent* event) {
 
 void PlayField::ForwardMove() {
     move_.stop();
-    const QPoint at = moveAt_;
-    shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at.x(), at.y()); });
+    const auto at = fieldPointOf_(moveAt_);
+    if (!at) return;
+    shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at->x, at->y); });
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event) {
@@ -214,9 +272,24 @@ void PlayField::mouseReleaseEvent(QMouseEvent* event) {
     if (move_.isActive()) ForwardMove();
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
-    const QPoint at = event->position().toPoint();
-    if (!rect().contains(at)) return;
-    shell_.Forward([this, at] { PlayFieldClick(shell_.program(), at.x(), at.y()); });
+    const QPoint local = event->position().toPoint();
+    if (!rect().contains(local)) return;
+    const auto at = fieldPointOf_(local);
+    if (!at) return;
+    shell_.Forward([this, at] { PlayFieldClick(shell_.program(), at->x, at->y); });
+}
+
+// ---- the frame around the client ----------------------------------------------------------
+
+ClientFrame::ClientFrame(QWidget* parent, std::function<void()> resized)
+    : QWidget(parent), resized_(std::move(resized)) {
+    setObjectName(QStringLiteral("clientFrame"));
+    SetBackground(*this, kWindowGrey);
+}
+
+void ClientFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    resized_();
 }
 
 // ---- the time bar ------------------------------------------------------------------------
@@ -239,32 +312,48 @@ void TimeBar::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), Rgb(kTimeBarWhite));
     const bool whole =
         !bar.empty() && bar.pixels.size() == static_cast<std::size_t>(bar.width) * bar.height;
-    if (whole) painter.drawImage(event->rect(), SurfaceImage(bar), event->rect());
+    if (whole) DrawScaled(painter, *this, bar, event->rect());
 }
 
 // ---- the window ---------------------------------------------------------------------------
 
 frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMaximizeButtonHint),
       shell_(shell),
       model_(shell.program().frmKwintel) {
     setObjectName(QStringLiteral("frmKwintel"));
     SetBackground(*this, kWindowGrey);
-    setCentralWidget(BuildClient());
+    frame_ = new ClientFrame(this, [this] { ApplyView(frame_->size()); });
+    client_ = BuildClient();
+    RecordDesign();
+    setCentralWidget(frame_);
     BindTimers();
     RebuildMenu();
     menuBar()->installEventFilter(this);
-    setFixedSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight);
+
+    // The window's own: full screen and back, before any key reaches the game.
+    fullScreen_ = new QAction(this);
+    fullScreen_->setObjectName(QStringLiteral("actFullScreen"));
+    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    fullScreen_->setShortcutContext(Qt::WindowShortcut);
+    connect(fullScreen_, &QAction::triggered, this,
+            [this] { isFullScreen() ? showNormal() : showFullScreen(); });
+    addAction(fullScreen_);
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(static_cast<int>(std::ceil(kClientWidth * kMinScale)),
+                   menuHeight + static_cast<int>(std::ceil(kClientHeight * kMinScale)));
+    ResizeToScale(1.0);
 }
 
 QWidget* frmKwintel::BuildClient() {
-    auto* client = new QWidget(this);
+    auto* client = new QWidget(frame_);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setGeometry(0, 0, kClientWidth, kClientHeight);
     SetBackground(*client, kWindowGrey);
 
-    picSpeelveld = new PlayField(shell_, client);
-    picSpeelveld->move(0, 0);
+    picSpeelveld = new PlayField(shell_, client, [this](QPoint at) { return FieldPointOf(at); });
 
     cmdVerder = new QPushButton(picSpeelveld);
     cmdVerder->setObjectName(QStringLiteral("cmdVerder"));
@@ -292,7 +381,9 @@ QWidget* frmKwintel::BuildClient() {
         auto* image = new QLabel(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
         image->setScaledContents(true);
-        image->setGeometry(TwipsRect(kColumnLeft, i * 3600, kOrnamentWidth, kOrnamentHeight));
+        const int top = i * kOrnamentPitch;
+        image->setGeometry(kOrnamentLeft, top, kOrnamentWidth,
+                           std::min(kOrnamentHeight, kOrnamentBottom - top));
         *ornaments[i] = image;
     }
     return client;
@@ -331,14 +422,94 @@ QPushButton* frmKwintel::PictureButton(QWidget* client, const char* name, const 
     const QPixmap picture(
         QString::fromStdString((shell_.program().paths.Sheets() / icon).string()));
     if (!picture.isNull()) {
+        button->setProperty(kPicture, picture);
         button->setIcon(QIcon(picture));
-        button->setIconSize(button->size() - QSize(6, 6));
     }
     const MenuCommand command = CommandOfButton(name);
     connect(button, &QPushButton::clicked, this, [this, command] {
         shell_.Forward([this, command] { MenuClick(shell_.program(), command); });
     });
     return button;
+}
+
+// ---- the scale ----------------------------------------------------------------------------
+
+// Every control of the client area keeps its designed place and font; a view scales them.
+void frmKwintel::RecordDesign() {
+    for (QWidget* widget : client_->findChildren<QWidget*>()) {
+        const bool autoSize = widget->property(kAutoSize).toBool();
+        designed_.push_back({widget, ToPixelRect(widget->geometry()), widget->font(), autoSize});
+    }
+}
+
+void frmKwintel::ApplyView(QSize area) {
+    const ClientView view = FitClient(area.width(), area.height());
+    const bool rescaled = view.scale != view_.scale || view.width != client_->width();
+    view_ = view;
+    client_->setGeometry(view.left, view.top, view.width, view.height);
+    if (rescaled) {
+        for (const Designed& d : designed_) {
+            d.widget->setFont(Scaled(d.font, view.scale));
+            const PixelRect place = ScaleRect(view.scale, d.place);
+            if (d.autoSize) {
+                d.widget->move(place.left, place.top);
+                static_cast<QLabel*>(d.widget)->adjustSize();
+            } else {
+                d.widget->setGeometry(ToQRect(place));
+            }
+            if (auto* button = qobject_cast<QPushButton*>(d.widget)) {
+                ScaleIcon(*button, static_cast<int>(std::lround(kButtonIconMargin * view.scale)));
+            }
+        }
+    }
+    FollowArtScale();
+}
+
+void frmKwintel::ResizeToScale(double scale) {
+    const int width = static_cast<int>(std::lround(kClientWidth * scale));
+    const int height = static_cast<int>(std::lround(kClientHeight * scale));
+    resize(width, menuBar()->sizeHint().height() + height);
+    ApplyView(QSize(width, height));  // at once: the frame's own resize may come later
+}
+
+// The first showing: the largest scale at which the whole window fits the available area of
+// its screen, centred there.
+void frmKwintel::PlaceOnScreen() {
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const int extraHeight = menuBar()->sizeHint().height() + kFrameGuessHeight;
+    ResizeToScale(StartScale(area.width(), area.height(), kFrameGuessWidth, extraHeight));
+    const int outerWidth = width() + kFrameGuessWidth, outerHeight = height() + kFrameGuessHeight;
+    move(area.left() + std::max(0, (area.width() - outerWidth) / 2),
+         area.top() + std::max(0, (area.height() - outerHeight) / 2));
+}
+
+// From a physical scale of 1.5 up the field is drawn from the art of twice the size. The core
+// is told after the event that changed the scale: a resize may come in the middle of a Sync.
+void frmKwintel::FollowArtScale() {
+    const int art = ArtScaleFor(view_.scale * devicePixelRatioF());
+    if (art == shell_.program().sprites.art) return;
+    QTimer::singleShot(0, this, [this] {
+        const int now = ArtScaleFor(view_.scale * devicePixelRatioF());
+        if (now == shell_.program().sprites.art) return;
+        shell_.Forward([this, now] { SetArtScale(shell_.program(), now); });
+        for (auto& shown : ornamentsShown_) shown = {};  // the decorations at the new art too
+        SyncControls();
+    });
+}
+
+std::optional<PixelPoint> frmKwintel::FieldPointOf(QPoint inField) const {
+    const QPoint at = picSpeelveld->mapTo(frame_, inField);
+    return WindowToField(view_, at.x(), at.y());
+}
+
+QString frmKwintel::OrnamentFile(const std::string& file) const {
+    const QString plain = QString::fromStdString(file);
+    if (shell_.program().sprites.art != 2) return plain;
+    const int dot = plain.lastIndexOf(QLatin1Char('.'));
+    const QString fine = plain.left(dot) + QStringLiteral("@2x") + plain.mid(dot);
+    return dot > 0 && QFile::exists(fine) ? fine : plain;
 }
 
 void frmKwintel::BindTimers() {
@@ -463,9 +634,14 @@ void frmKwintel::SyncWindow() {
     const QString caption = FromBytes(model_.caption);
     if (windowTitle() != caption) setWindowTitle(caption);
     if (model_.visible && !isVisible()) {
-        move(model_.left, model_.top);
+        if (!placed_) PlaceOnScreen();
+        placed_ = true;
         show();
         picSpeelveld->setFocus();
+        if (windowHandle() != nullptr && !screenWatched_) {
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowArtScale(); });
+            screenWatched_ = true;
+        }
     } else if (!model_.visible && isVisible()) {
         hide();
     }
@@ -519,7 +695,7 @@ void frmKwintel::SyncControls() {
     for (i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(file));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString()));
     }
 }
 

@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <QPixmap>
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/MainWindow.h"
+#include "render/ClientScale.h"
 #include "render/Sprites.h"
 #include "ui/Binding.h"
 #include "ui/PacedTimer.h"
@@ -26,18 +29,22 @@ namespace kw::ui {
 
 class Shell;
 
-// picSpeelveld: shows the play-field surface and passes the mouse on as play-field pixels.
+// picSpeelveld: shows the play-field surface scaled to its size and passes the mouse on as
+// play-field pixels.
 class PlayField final : public QWidget {
     Q_OBJECT
   public:
-    PlayField(Shell& shell, QWidget* parent);
+    // Where a point of this widget lies on the field; nothing off the field.
+    using FieldPointOf = std::function<std::optional<PixelPoint>(QPoint)>;
+
+    PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf);
 
     // Repaints what changed since the picture shown last: the parts the painter reports when
     // the window missed no version, else the whole field.
     void Refresh();
 
     // Where a rectangle of play-field pixels lies in the widget.
-    static QRect WidgetRect(const FieldRect& r);
+    QRect WidgetRect(const FieldRect& r) const;
 
   protected:
     // The field holds the main window's keyboard focus: every key goes to the core from here,
@@ -54,12 +61,26 @@ class PlayField final : public QWidget {
     void ForwardMove();
 
     Shell& shell_;
+    FieldPointOf fieldPointOf_;
     bool pressed_ = false;
     bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
     // Moves are passed on once per pass of the event loop, the last position of a burst.
     QTimer move_;
     QPoint moveAt_;
+};
+
+// The main window's central widget: the window's grey around the scaled client area.
+class ClientFrame final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClientFrame(QWidget* parent, std::function<void()> resized);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    std::function<void()> resized_;
 };
 
 // picTijdbalk: shows the time-bar surface, repainting when its version moves on.
@@ -88,6 +109,15 @@ class frmKwintel final : public QMainWindow {
 
     // The action of a menu item by its control name and, for control arrays, its index.
     QAction* MenuAction(const std::string& name, int index = -1) const;
+
+    // Sizes the window so that its client area shows at this scale (1: the designed window).
+    void ResizeToScale(double scale);
+    // Where the client area lies in the central widget now, and at which scale.
+    const ClientView& View() const { return view_; }
+    // The client area, at its designed size times the scale.
+    QWidget* Client() const { return client_; }
+    // F11: full screen and back.
+    QAction* FullScreenAction() const { return fullScreen_; }
 
     PlayField* picSpeelveld;
     QPushButton* cmdVerder;
@@ -129,10 +159,6 @@ class frmKwintel final : public QMainWindow {
     PacedTimer tmrFlits;
     PacedTimer tmrStraf;
 
-    // The height of the client area under the menu bar.
-    static constexpr int kClientHeight = 780;
-    static constexpr int kClientWidth = 1265;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     // Alt pressed on its own puts the menu bar in its keyboard mode and gives it the focus, so
@@ -155,6 +181,13 @@ class frmKwintel final : public QMainWindow {
         const Timer* record;
         MainTimer which;
     };
+    // A control of the client area at its designed place and font.
+    struct Designed {
+        QWidget* widget;
+        PixelRect place;
+        QFont font;
+        bool autoSize;  // a value label: placed, sized by its text
+    };
 
     QWidget* BuildClient();
     void BuildStatusBar(QWidget* client);
@@ -165,6 +198,12 @@ class frmKwintel final : public QMainWindow {
     void SyncModel();
     void SyncWindow();
     void SyncControls();
+    void RecordDesign();
+    void ApplyView(QSize area);
+    void PlaceOnScreen();
+    void FollowArtScale();
+    std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
+    QString OrnamentFile(const std::string& file) const;
     const QPixmap& Ornament(const std::string& file);
 
     Shell& shell_;
@@ -181,6 +220,13 @@ class frmKwintel final : public QMainWindow {
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
+    ClientFrame* frame_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<Designed> designed_;
+    ClientView view_;
+    QAction* fullScreen_ = nullptr;
+    bool placed_ = false;
+    bool screenWatched_ = false;
     std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
 };
 

@@ -44,13 +44,24 @@ std::string Bytes(const fs::path& relative) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsFineArt(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    return stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0;
+}
+
+// The plain files of a directory; the pictures of twice the size beside them are left out.
 std::vector<std::string> FilesIn(const std::string& dir, const std::string& extension) {
     std::vector<std::string> names;
     if (!fs::is_directory(kData / dir)) return names;
     for (const auto& entry : fs::directory_iterator(kData / dir))
-        if (entry.path().extension() == extension) names.push_back(entry.path().filename().string());
+        if (entry.path().extension() == extension && !IsFineArt(entry.path()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+fs::path FineOf(const fs::path& file) {
+    return file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
 }
 
 QRgb Rgb(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFFu; }
@@ -170,6 +181,29 @@ TEST(TileSets, EveryFaceIsDrawnAndNoTwoFacesAreAlike) {
     }
 }
 
+// Spring and the plum are both flowers of the season, but they must not look alike: the plum
+// blossoms pink, spring shows no pink at all.
+TEST(TileSets, SpringIsNoSecondPlumBlossom) {
+    auto pinkShare = [](const QImage& sheet, QPoint cell) {
+        int pink = 0;
+        for (int y = 0; y < kFaceH; ++y)
+            for (int x = 0; x < kFaceW; ++x) {
+                const QColor c = QColor::fromRgb(sheet.pixel(cell.x() + x, cell.y() + y));
+                const int hue = c.hsvHue();
+                pink += (hue >= 300 || (hue >= 0 && hue < 10)) && c.hsvSaturation() > 60 && c.value() > 150 ? 1 : 0;
+            }
+        return pink / double(kFaceW * kFaceH);
+    };
+    for (const std::string& name : FilesIn("Beeld4", ".jpg")) {
+        const QImage sheet = Load(fs::path("Beeld4") / name);
+        ASSERT_FALSE(sheet.isNull()) << name;
+        const QPoint spring(0, 3 * kFaceH), plum(0, 4 * kFaceH);
+        EXPECT_GT(pinkShare(sheet, plum), 0.05) << name;
+        EXPECT_LT(pinkShare(sheet, spring), 0.005) << name;
+        EXPECT_GT(MeanDifference(sheet, spring, sheet, plum, {kFaceW, kFaceH}), 12.0) << name;
+    }
+}
+
 // ---- tile bodies and their mask -------------------------------------------------------
 
 TEST(BodySheet, MaskIsPureBlackInsideAndWhiteOutsideWithCutCorners) {
@@ -208,6 +242,21 @@ TEST(BodySheet, BodiesAreBlackOutsideTheOutlineAndColouredOnTheSides) {
         sideColours.insert(side);
     }
     EXPECT_EQ(sideColours.size(), 5u) << "every layer has its own body colour";
+}
+
+// The floor's side strips stand out on every background: all of them are dark.
+TEST(BodySheet, TheFloorsSidesStandOutOnEveryBackground) {
+    const QImage sheet = Load("Beeld/BlokjeSchaduw.gif");
+    ASSERT_FALSE(sheet.isNull());
+    const QRgb side = Rgb(sheet, 5, 40);
+    const QRgb bottom = Rgb(sheet, 30, 73);
+    for (const std::string& name : FilesIn("Beeld2", ".jpg")) {
+        const QImage background = Load(fs::path("Beeld2") / name);
+        ASSERT_FALSE(background.isNull()) << name;
+        const QRgb mean = background.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0);
+        EXPECT_GT(Luma(side) - Luma(mean), 60.0) << name;
+        EXPECT_GT(Luma(bottom) - Luma(mean), 50.0) << name;
+    }
 }
 
 TEST(MiniTiles, MaskAndBodiesFollowTheSameRule) {
@@ -263,6 +312,97 @@ TEST(Labels, DistinctWithinEachSuit) {
         for (int i = first; i < end; ++i)
             for (int j = i + 1; j < end; ++j)
                 EXPECT_NE(LabelCell(sheet, i), LabelCell(sheet, j)) << "label cells " << i << " and " << j;
+}
+
+// Faces that do not match never share a label: Winter (12) and the white dragon (23) once did.
+TEST(Labels, EveryFaceHasALabelOfItsOwn) {
+    for (const char* file : {"Beeld/Nummers.gif", "Beeld/Nummers@2x.gif"}) {
+        const QImage sheet = Load(file);
+        ASSERT_FALSE(sheet.isNull()) << file;
+        const int k = sheet.width() / 505;
+        for (int i = 0; i < 24; ++i)
+            for (int j = i + 1; j < 24; ++j) {
+                const QImage a = sheet.copy(k * (1 + 21 * i), k, 20 * k, 8 * k);
+                const QImage b = sheet.copy(k * (1 + 21 * j), k, 20 * k, 8 * k);
+                EXPECT_GT(MeanDifference(a, {0, 0}, b, {0, 0}, a.size()), 4.0) << file << ": cells " << i << ", " << j;
+            }
+    }
+}
+
+// The glyphs fill the cell: every label reaches from its top row to its bottom row, and the
+// two-letter labels run over most of its width.
+TEST(Labels, GlyphsFillTheCell) {
+    const QImage sheet = Load("Beeld/Nummers.gif");
+    ASSERT_FALSE(sheet.isNull());
+    for (int i = 0; i < 24; ++i) {
+        const QImage cell = LabelCell(sheet, i);
+        int top = 8, bottom = -1, left = 20, right = -1;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (!IsWhite(Rgb(cell, x, y))) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_EQ(top, 0) << "cell " << i;
+        EXPECT_EQ(bottom, 7) << "cell " << i;
+        const bool twoLetters = (i >= 9 && i <= 12) || i >= 17;
+        EXPECT_GE(right - left + 1, twoLetters ? 15 : 6) << "cell " << i;
+    }
+}
+
+// "O", the east wind, is wider than it is high: no zero.
+TEST(Labels, TheEastWindIsNoZero) {
+    const QImage cell = LabelCell(Load("Beeld/Nummers.gif"), 13);
+    int left = 20, right = -1;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (!IsWhite(Rgb(cell, x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(right - left + 1, 8);
+}
+
+// ---- the art of twice the size ----------------------------------------------------------
+
+// Every picture the field draws from has its twin of twice the size, showing the same art.
+TEST(FineArt, EverySheetHasItsTwinOfTwiceTheSize) {
+    const char* files[] = {"Beeld4/Klassiek.jpg", "Beeld4/Ivoor.jpg", "Beeld4/Groot.jpg",
+                           "Beeld/BlokjeSchaduw.gif", "Beeld/BlokjeBasis.gif", "Beeld/Nummers.gif",
+                           "Beeld/SelectieRood.gif", "Beeld/SelectieGroen.gif", "Beeld/SelectieBlauw.gif",
+                           "Beeld/BlokjePatroon.gif", "Beeld/TijdbalkLeeg.gif", "Beeld/TijdbalkVol.gif",
+                           "Beeld/ornament1.gif", "Beeld/ornament2.gif", "Beeld/ornament3.gif"};
+    for (const char* file : files) {
+        const QImage plain = Load(file);
+        const QImage fine = Load(FineOf(file));
+        ASSERT_FALSE(plain.isNull()) << file;
+        ASSERT_FALSE(fine.isNull()) << FineOf(file);
+        EXPECT_EQ(fine.size(), plain.size() * 2) << file;
+        // Halved again, the fine picture is close to the plain one; the labels are the one
+        // exception: their fine cells take a real typeface where the plain ones have pixels.
+        if (std::string(file) == "Beeld/Nummers.gif") continue;
+        const QImage halved = fine.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(MeanDifference(halved, {0, 0}, plain, {0, 0}, plain.size()), 14.0) << file;
+    }
+}
+
+// The masks stay pure black and white at twice the size, matching their bodies.
+TEST(FineArt, TheFineBodyMaskIsPureAndFitsItsBodies) {
+    const QImage sheet = Load("Beeld/BlokjeSchaduw@2x.gif");
+    ASSERT_EQ(sheet.size(), QSize(640, 312));
+    for (int y = 0; y < 156; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const QRgb m = Rgb(sheet, x, 156 + y);
+            ASSERT_TRUE(IsBlack(m) || IsWhite(m)) << x << "," << y;
+            for (int z = 0; z < 5; ++z)
+                if (IsWhite(m)) {
+                    ASSERT_TRUE(IsBlack(Rgb(sheet, 128 * z + x, y))) << "layer " << z + 1 << " " << x << "," << y;
+                }
+        }
+    EXPECT_TRUE(IsBlack(Rgb(sheet, 0, 156 + 40)));
+    EXPECT_TRUE(IsWhite(Rgb(sheet, 0, 156)));
 }
 
 // ---- selection tints -----------------------------------------------------------------

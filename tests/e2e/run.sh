@@ -6,10 +6,19 @@
 #
 #   tests/e2e/run.sh <path of the kwintel binary>
 #
-# Needs Xvfb, xdotool and ImageMagick's import. Screenshots of a failure go beside the binary.
+#   tests/e2e/run.sh <path of the kwintel binary> [screen size, e.g. 1366x768]
+#
+# The main window takes the largest scale at which it fits the screen: the whole window must
+# lie on the screen, and every click goes to the scaled place of its target.
+#
+# Needs Xvfb, xdotool and ImageMagick's import. Screenshots of a failure go beside the binary,
+# and one of the dealt game at each screen size as e2e-screen-<size>.png.
 set -euo pipefail
 
-binary="$(readlink -f "${1:?usage: run.sh <kwintel binary>}")"
+binary="$(readlink -f "${1:?usage: run.sh <kwintel binary> [screen size]}")"
+screen_size="${2:-1280x1024}"
+screen_width="${screen_size%x*}"
+screen_height="${screen_size#*x}"
 build_dir="$(dirname "$binary")"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
@@ -96,7 +105,7 @@ settings_record "DD/MM/YYYY" 0 65535 >"$work/expected.prm"
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -154,10 +163,19 @@ main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 main_x=$X
 main_y=$Y
-# The client area under the menu bar is 780 pixels high; the play field is its top-left.
+step "main window $WIDTH x $HEIGHT at $X,$Y on a screen of $screen_size"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
+    [ $((Y + HEIGHT)) -le "$screen_height" ] || fail "the main window does not lie wholly on the screen"
+# The first size fits the client area (1018 x 730 at scale 1) to the window's width; the
+# client stands under the menu bar, the play field at its top-left.
+scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
+client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
 field_x=$main_x
-field_y=$((main_y + HEIGHT - 780))
+field_y=$((main_y + HEIGHT - client_height))
 [ "$field_y" -gt "$main_y" ] || fail "main window is $WIDTH x $HEIGHT: no room for its menu bar"
+# The window pixel that shows client pixel ($1, $2).
+at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
 menu_x=$((main_x + 40))
 menu_y=$((main_y + (field_y - main_y) / 2))
 
@@ -174,8 +192,8 @@ menu_keys Down Right Return
 before_game="$(visible_windows)"
 
 # The click targets: the centre of each face, left = 27x, top = 34y - 20 on layer 1.
-face_x() { echo $((field_x + 27 * $1 + 27)); }
-face_y() { echo $((field_y + 34 * layout_row - 20 + 34)); }
+face_x() { at_x $((27 * $1 + 27)); }
+face_y() { at_y $((34 * layout_row - 20 + 34)); }
 
 click_tile() {  # index into layout_columns
     xdotool mousemove --sync "$(face_x "${layout_columns[$1]}")" "$(face_y)" click 1
@@ -196,8 +214,11 @@ new_window() {
     done
 }
 
+sleep 0.5
+import -window root "$build_dir/e2e-screen-$screen_size.png" 2>/dev/null || true
+
 step "labels on through the status bar button"
-xdotool mousemove --sync $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
+xdotool mousemove --sync "$(at_x $((4560 / 15 + 20)))" "$(at_y $((10200 / 15 + 20)))" click 1
 sleep 0.3
 
 step "clicking the tiles until the board is empty"
@@ -256,7 +277,7 @@ LC_ALL=C grep -Pzq "(?s)^${expected_table}\r\n\r\n\z" "$prog/Data/Scores.dat" ||
 }
 
 step "the score window in view mode shows the new score"
-xdotool mousemove --sync $((field_x + 7440 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
+xdotool mousemove --sync "$(at_x $((7440 / 15 + 20)))" "$(at_y $((10200 / 15 + 20)))" click 1
 scores=""
 for _ in $(seq 50); do
     scores="$(new_window)"

@@ -68,6 +68,32 @@ TEST_F(TileOverview, ShowsTheFortyTwoFacesInRowsWithGaps) {
     EXPECT_EQ(faces, 42);
 }
 
+// With the fine art the faces are copied at twice the size: each strip holds twice the pixels
+// and says so, the window shows it at that pixel ratio.
+TEST_F(TileOverview, AtArtScaleTwoTheFacesComeFromTheFineSheet) {
+    Load();
+    p.sprites.art = 2;
+    Surface fine(2 * 486, 2 * 340);
+    for (int y = 0; y < fine.height; ++y)
+        for (int x = 0; x < fine.width; ++x) fine.at(x, y) = 0xFF000000u | static_cast<uint32_t>(y) << 11 | static_cast<uint32_t>(x);
+    p.sprites.picSetBlokjes = fine;
+    m = TileOverviewModel{};
+    LoadTileOverview(p, m);
+    for (std::size_t s = 0; s < std::size(kStrips); ++s) {
+        const StripCase& c = kStrips[s];
+        const FaceStrip& strip = m.strips[s];
+        EXPECT_EQ(strip.art, 2);
+        ASSERT_EQ(strip.picture.width, 2 * (59 * c.faces - 5)) << c.name;
+        ASSERT_EQ(strip.picture.height, 2 * 68) << c.name;
+        const int last = c.faces - 1;  // the last face's bottom-right pixel, and the gap before it
+        EXPECT_EQ(strip.picture.at(2 * 59 * last + 107, 135),
+                  fine.at(2 * 54 * (c.firstColumn + last) + 107, 2 * 68 * c.row + 135)) << c.name;
+        if (last > 0) {
+            EXPECT_EQ(strip.picture.at(2 * 59 * last - 1, 0), kGrey) << c.name;
+        }
+    }
+}
+
 TEST_F(TileOverview, AnotherTileSetShowsAtTheNextOpening) {
     Load();
     Open(1);

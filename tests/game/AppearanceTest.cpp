@@ -134,5 +134,45 @@ TEST_F(Appearance, ALabelFlagOutOfRangeTogglesOn) {
     EXPECT_TRUE(p.frmKwintel.mnuTekstTonen.checked);
 }
 
+// The fine art: the field's sheets from their files of twice the size, the plain file scaled
+// up where there is none, and the frame painted anew at twice the size.
+TEST_F(Appearance, AtArtScaleTwoTheFieldDrawsFromTheFineFiles) {
+    AddPicture("Beeld4", "Klassiek@2x.jpg", Surface(2 * 486, 2 * 340, 0xFF0A0B0C));
+    for (const char* tint : {"SelectieRood@2x.gif", "SelectieGroen@2x.gif", "SelectieBlauw@2x.gif"})
+        AddPicture("Beeld", tint, Surface(2 * 54, 2 * 68, 0xFFFF8080));
+    LoadAndStart();
+    Tick();
+    // The fine file belongs to its plain one: no tile set of its own.
+    for (const MenuItem& item : p.frmKwintel.mnuBlokjes) EXPECT_EQ(item.caption.find("@2x"), std::string::npos);
+    const uint32_t plainFace = p.sprites.picSetBlokjes.at(0, 0);
+    SetArtScale(p, 2);
+    EXPECT_EQ(p.sprites.art, 2);
+    EXPECT_EQ(p.sprites.picSetBlokjes.width, 2 * 486);
+    EXPECT_EQ(p.sprites.picSetBlokjes.at(971, 679), 0xFF0A0B0Cu);
+    EXPECT_EQ(p.sprites.picSelectie.at(107, 135), 0xFFFF8080u);
+    // Without a fine file the plain picture, smoothly twice as large.
+    EXPECT_EQ(p.sprites.picBlokjeBasis.width, 2 * 54);
+    EXPECT_EQ(p.sprites.picNummers.width, 2 * (1 + 21 * 24));
+    EXPECT_EQ(p.sprites.picBlokjeSchaduw.height, 2 * 156);
+    // The background at its natural size, twice as large, the rest the plain green.
+    EXPECT_EQ(p.sprites.picWissen.width, 2 * 981);
+    EXPECT_EQ(p.sprites.picWissen.at(39, 19), 0xFF112233u);
+    EXPECT_EQ(p.sprites.picWissen.at(40, 0), 0xFF006400u);
+    EXPECT_EQ(p.sprites.picTijdbalk.width, 2 * 129);
+    // What was shown stays shown, at the new size, until the next frame.
+    EXPECT_EQ(p.sprites.picSpeelveld.width, 2 * 981);
+    Tick();
+    const auto [cx, cy] = FaceCentre(kFourFreeTiles[0]);
+    EXPECT_EQ(p.sprites.picSpeelveld.at(2 * cx, 2 * cy), 0xFF0A0B0Cu);
+    EXPECT_NE(plainFace, 0xFF0A0B0Cu);
+    SetArtScale(p, 1);
+    EXPECT_EQ(p.sprites.picSetBlokjes.width, 486);
+    EXPECT_EQ(p.sprites.picSetBlokjes.at(0, 0), plainFace);
+    Tick();
+    EXPECT_EQ(p.sprites.picSpeelveld.width, 981);
+    SetArtScale(p, 3);  // no such art
+    EXPECT_EQ(p.sprites.art, 1);
+}
+
 }  // namespace
 }  // namespace kw::test

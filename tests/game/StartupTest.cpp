@@ -87,8 +87,6 @@ TEST_F(StartUp, LeavesTheWindowWithoutAGameAndThePromptBlinking) {
     EXPECT_FALSE(m.Line1.visible);
     EXPECT_FALSE(m.Line2.visible);
     EXPECT_FALSE(GameTimersRunning());
-    EXPECT_EQ(m.left, 0);
-    EXPECT_EQ(m.top, 0);
     EXPECT_EQ(p.board.FieldSize.width, 981);
     EXPECT_EQ(p.board.FieldSize.height, 677);
     EXPECT_EQ(p.board.TilesLeft, 0);

@@ -141,8 +141,14 @@ wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 
 main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
 eval "$(xdotool getwindowgeometry --shell "$main")"
+# The first size fits the client area (1018 x 730 at scale 1) to the window's width; the
+# client stands under the menu bar, the play field at its top-left.
+scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
+client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
 field_x=$X
-field_y=$((Y + HEIGHT - 780))  # the client area under the menu bar is 780 pixels high
+field_y=$((Y + HEIGHT - client_height))
+at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
 menu_x=$((X + 40))
 menu_y=$((Y + (field_y - Y) / 2))
 open_menu() {
@@ -157,7 +163,7 @@ open_menu
 menu_keys Down Right Return
 sleep 0.5
 step "labels on through the status bar button"
-xdotool mousemove --sync $((field_x + 4560 / 15 + 20)) $((field_y + 10200 / 15 + 20)) click 1
+xdotool mousemove --sync "$(at_x $((4560 / 15 + 20)))" "$(at_y $((10200 / 15 + 20)))" click 1
 sleep 0.5
 step "Stoppen"
 open_menu

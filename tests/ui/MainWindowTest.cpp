@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "UiFixture.h"
+#include "render/ClientScale.h"
 #include "ui/Look.h"
+#include <QScreen>
 
 using kw::test::UiProgram;
 
@@ -67,16 +70,33 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The first size is the largest that fits the screen's free area; the window is centred.
+    void windowOpensOnTheScreenCentred() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenPlacedMainWindow();
+        QVERIFY(window.isVisible());
+        const QRect area = window.screen()->availableGeometry();
+        QVERIFY2(area.contains(window.frameGeometry()), "the window lies on the screen");
+        const int leftRoom = window.frameGeometry().left() - area.left();
+        const int rightRoom = area.right() - window.frameGeometry().right();
+        QVERIFY(std::abs(leftRoom - rightRoom) <= 16);
+        const double scale = window.View().scale;
+        QVERIFY(scale < 1.0);  // the test screen is smaller than the designed window
+        QCOMPARE(window.Client()->size(), QSize(static_cast<int>(std::lround(kw::kClientWidth * scale)),
+                                                static_cast<int>(std::lround(kw::kClientHeight * scale))));
+    }
+
     void windowIsPlacedAndSizedAsDesigned() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
         QVERIFY(window.isVisible());
         QCOMPARE(window.windowTitle(), QStringLiteral("   TORVELA  :  KWINTEL"));
-        QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.picSpeelveld->geometry(), QRect(0, 0, 981, 677));
-        QCOMPARE(window.centralWidget()->size(), QSize(1265, 780));
+        QCOMPARE(window.centralWidget()->size(), QSize(1018, 730));
+        QCOMPARE(window.Client()->geometry(), QRect(0, 0, 1018, 730));
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window.lblStart->pos(), QPoint(248, 688));
         QCOMPARE(window.cmdScores->geometry(), QRect(496, 680, 41, 41));
         QCOMPARE(window.cmdVerder->geometry(), QRect(408, 312, 121, 49));
@@ -385,7 +405,13 @@ class MainWindowTest : public QObject {
         QVERIFY(window.imgOrnament1->hasScaledContents());
         QCOMPARE(window.imgOrnament2->pixmap().toImage(), window.imgOrnament1->pixmap().toImage());
         QVERIFY(window.imgOrnament3->pixmap().isNull());
-        QCOMPARE(window.imgOrnament3->geometry(), QRect(984, 480, 37, 249));
+        // Between the column's frame lines and above the bottom line, touching none of them.
+        QCOMPARE(window.imgOrnament1->geometry(), QRect(986, 0, 29, 249));
+        QCOMPARE(window.imgOrnament3->geometry(), QRect(986, 480, 29, 247));
+        for (const QLabel* box : {window.imgOrnament1, window.imgOrnament2, window.imgOrnament3}) {
+            for (const QFrame* line : {window.Line4, window.Line5, window.Line6})
+                QVERIFY(!box->geometry().intersects(line->geometry()));
+        }
     }
 
     // The play field shows the surface's pixels.
@@ -426,6 +452,129 @@ class MainWindowTest : public QObject {
         shown = window.picTijdbalk->grab().toImage();
         const kw::Surface& consumed = ui.program.sprites.picCONSUMO;
         QCOMPARE(shown.pixelColor(64, 8).rgb(), QColor::fromRgb(consumed.at(64, 8)).rgb());
+    }
+
+    // At scale 2 every control stands at twice its designed place, with fonts twice as large,
+    // and the field shows the surface scaled up.
+    void theWholeClientAreaScalesAsOne() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        const QRect scores = window.cmdScores->geometry();
+        const QPoint start = window.lblStart->pos();
+        const double startFont = window.lblStart->font().pointSizeF();
+        const QRect caption = window.lblAantalBlokjes2->geometry();
+        window.ResizeToScale(2.0);
+        QCOMPARE(window.View().scale, 2.0);
+        QCOMPARE(window.Client()->geometry(), QRect(0, 0, 2036, 1460));
+        QCOMPARE(window.picSpeelveld->geometry(), QRect(0, 0, 1962, 1354));
+        QCOMPARE(window.cmdScores->geometry(), QRect(scores.topLeft() * 2, scores.size() * 2));
+        QCOMPARE(window.lblStart->pos(), start * 2);
+        QCOMPARE(window.lblStart->font().pointSizeF(), 2 * startFont);
+        QCOMPARE(window.lblAantalBlokjes2->geometry(), QRect(caption.topLeft() * 2, caption.size() * 2));
+        QCOMPARE(window.cmdVerder->geometry(), QRect(816, 624, 242, 98));
+        QCOMPARE(window.imgOrnament3->geometry(), QRect(1972, 960, 58, 494));
+        QCOMPARE(window.cmdScores->iconSize(), window.cmdScores->size() - QSize(12, 12));
+        // The field at twice the size: each field pixel covers 2 x 2 window pixels.
+        ui.program.sprites.art = 1;  // the plain surface, whatever the art follows
+        kw::Surface& field = ui.program.sprites.picSpeelveld;
+        field = kw::Surface(kw::kFieldWidth, kw::kFieldHeight, 0xFF102030u);
+        field.at(5, 7) = 0xFFFF0000u;
+        ++ui.program.sprites.fieldVersion;
+        ui.shell.Sync();
+        const QImage shown = window.picSpeelveld->grab().toImage();
+        QCOMPARE(shown.size(), QSize(1962, 1354));
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(shown.pixelColor(100, 100), QColor(0x10, 0x20, 0x30));
+        QVERIFY(shown.pixelColor(11, 15).red() > 0x80);  // the red pixel, smoothly enlarged
+    }
+
+    // A window wider or taller than the client's shape keeps the shape, centred, with the
+    // window's grey on both sides; back at the design the client fills the window again.
+    void spareRoomIsSharedOnBothSides() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        const int menu = window.height() - window.centralWidget()->height();
+        window.resize(1600, menu + 730);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.centralWidget()->size(), QSize(1600, 730));
+        QCOMPARE(window.View().scale, 1.0);
+        QCOMPARE(window.Client()->geometry(), QRect(291, 0, 1018, 730));
+        window.resize(1018, menu + 1200);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.Client()->geometry(), QRect(0, 235, 1018, 730));
+        const QImage frame = window.centralWidget()->grab().toImage();
+        QCOMPARE(frame.pixelColor(500, 100), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(frame.pixelColor(500, 1150), QColor(0xE0, 0xE0, 0xE0));
+        window.resize(2036 + 300, menu + 1460);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.View().scale, 2.0);
+        QCOMPARE(window.Client()->geometry(), QRect(150, 0, 2036, 1460));
+    }
+
+    // At any scale a move and a click at the scaled place of a face reach its tile.
+    void clicksAtScaledPlacesReachTheirTiles() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const int menu = window.height() - window.centralWidget()->height();
+        for (const QSize area : {QSize(1527, 1095 + 200), QSize(2419 + 333, 1730), QSize(764, 548)}) {
+            window.resize(area.width(), menu + area.height());
+            QCoreApplication::processEvents();
+            const double scale = window.View().scale;
+            for (int column : kw::test::kTileColumns) {
+                const QPoint face = kw::test::FaceCentre(column, kw::test::kTileRow);
+                const QPoint at(static_cast<int>(face.x() * scale), static_cast<int>(face.y() * scale));
+                QTest::mouseMove(window.picSpeelveld, at);
+                QCoreApplication::processEvents();  // moves are passed on once per pass of the loop
+                QCOMPARE(ui.program.play.Hover.valid, kw::kTrue);
+                QCOMPARE(int{ui.program.play.Hover.x}, column);
+            }
+            const int x = kw::test::kTileColumns[2];
+            const QPoint face = kw::test::FaceCentre(x, kw::test::kTileRow);
+            QTest::mouseClick(window.picSpeelveld, Qt::LeftButton, {},
+                              QPoint(static_cast<int>(face.x() * scale), static_cast<int>(face.y() * scale)));
+            QCOMPARE(ui.program.play.Selection.active, kw::kTrue);
+            QCOMPARE(int{ui.program.play.Selection.x}, x);
+            ui.program.play.Selection.active = kw::kFalse;
+        }
+    }
+
+    // A changed part of the field is repainted over every window pixel that shows it.
+    void changedPartsMapToTheScaledField() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QCOMPARE(window.picSpeelveld->WidgetRect({125, 82, 64, 78}), QRect(124, 81, 66, 80));
+        window.ResizeToScale(2.37);
+        const QRect shown = window.picSpeelveld->WidgetRect({125, 82, 64, 78});
+        QVERIFY(shown.contains(QRect(QPoint(296, 194), QPoint(447, 379))));  // 125 * 2.37 .. 189 * 2.37
+        QVERIFY(shown.width() <= 64 * 2.37 + 4);
+        QCOMPARE(window.picSpeelveld->WidgetRect({0, 0, kw::kFieldWidth, kw::kFieldHeight}),
+                 window.picSpeelveld->rect());
+    }
+
+    // The art follows the physical scale: twice the size from 1.5 up.
+    void theFieldArtFollowsTheScale() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QCOMPARE(ui.program.sprites.art, 1);
+        window.ResizeToScale(1.6);
+        QTRY_COMPARE(ui.program.sprites.art, 2);
+        QCOMPARE(ui.program.sprites.picSpeelveld.width, 2 * kw::kFieldWidth);
+        window.ResizeToScale(1.2);
+        QTRY_COMPARE(ui.program.sprites.art, 1);
+        QCOMPARE(ui.program.sprites.picSpeelveld.width, kw::kFieldWidth);
+    }
+
+    // F11 is the window's own: full screen and back.
+    void f11TogglesFullScreen() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        QAction* action = window.FullScreenAction();
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(window.actions().contains(action));
+        action->trigger();
+        QVERIFY(window.windowState().testFlag(Qt::WindowFullScreen));
+        action->trigger();
+        QVERIFY(!window.windowState().testFlag(Qt::WindowFullScreen));
     }
 
     // A move and a click at a tile's face reach the core as play-field coordinates.

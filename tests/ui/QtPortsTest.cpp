@@ -1,5 +1,6 @@
 // The production ports of the window layer: message boxes, the help window, the audio device
 // without a sound card.
+#include <QDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +178,49 @@ class QtPortsTest : public QObject {
         QVERIFY(help.isVisible());
         QVERIFY(help.isWindow());
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("Neem twee vrije blokjes.")));
+    }
+
+    // The help opens wholly on the screen, title bar included, right of the game where the
+    // screen has room for it, else left of it.
+    void helpWindowOpensOnTheScreenBesideTheGame() {
+        kw::test::TempDir dir;
+        const auto file = dir.path() / "Kwintel.html";
+        std::ofstream(file) << "<html><body><p>Spelregels</p></body></html>";
+        QWidget game;
+        game.setObjectName(QStringLiteral("frmKwintel"));
+        const QRect area = game.screen()->availableGeometry();
+        for (const int gameLeft : {0, area.width() - 300}) {
+            game.setGeometry(area.left() + gameLeft, area.top(), 300, 200);
+            game.show();
+            kw::ui::HelpWindow help;
+            QVERIFY(help.Show(file));
+            QVERIFY2(area.contains(help.frameGeometry()), "the help lies on the screen");
+            QVERIFY(help.width() >= 440);
+            QVERIFY(!help.frameGeometry().intersects(game.frameGeometry()));
+            if (gameLeft == 0) {
+                QVERIFY(help.x() > game.frameGeometry().right());
+            } else {
+                QVERIFY(help.frameGeometry().right() < game.x());
+            }
+        }
+    }
+
+    // Asked to show itself while a modal window is open, the help does not take the front.
+    void helpWindowLeavesTheFrontToAModalWindow() {
+        kw::test::TempDir dir;
+        const auto file = dir.path() / "Kwintel.html";
+        std::ofstream(file) << "<html><body><p>Spelregels</p></body></html>";
+        kw::ui::HelpWindow help;
+        QVERIFY(help.Show(file));
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &modal);
+        QVERIFY(help.Show(file));
+        QCOMPARE(QApplication::activeModalWidget(), &modal);
+        help.activateWindow();
+        QTest::qWait(50);
+        QVERIFY(QApplication::activeWindow() != &help);
     }
 
     void helpWindowRefusesAMissingOrEmptyDocument() {

@@ -48,11 +48,20 @@ struct UiProgram {
 
     UiProgram() { shell.endProgram = [this] { ++ends; }; }
 
-    // The splash's timer, which shows the message and opens the main window.
-    ui::frmKwintel& OpenMainWindow() {
+    // The splash's timer, which shows the message and opens the main window, placed as it
+    // places itself on the screen.
+    ui::frmKwintel& OpenPlacedMainWindow() {
         shell.Sync();
         shell.intro()->Timer1_Timer();
         return *shell.main();
+    }
+
+    // The main window at scale 1: the client area at its designed size.
+    ui::frmKwintel& OpenMainWindow() {
+        ui::frmKwintel& window = OpenPlacedMainWindow();
+        window.ResizeToScale(1.0);
+        QCoreApplication::processEvents();
+        return window;
     }
 
     void Trigger(const std::string& name, int index = -1) {

@@ -141,10 +141,11 @@ void scoresSymbol(QPainter& p) {
     drawGlyphs(p, "1", "Liberation Sans", QFont::Bold, 10, QPointF(21, 16.5), QColor(140, 90, 0));
 }
 
-QImage timeBarEmpty() {
-    QImage img = newImage(129, 17, QColor(60, 60, 60));
+QImage timeBarEmpty(int k) {
+    QImage img = newImage(129 * k, 17 * k, QColor(60, 60, 60));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(k, k);
     QLinearGradient g(0, 0, 0, 17);
     g.setColorAt(0, QColor(40, 44, 48));
     g.setColorAt(1, QColor(86, 92, 98));
@@ -156,10 +157,11 @@ QImage timeBarEmpty() {
     return img;
 }
 
-QImage timeBarFull() {
-    QImage img = newImage(129, 17, QColor(60, 60, 60));
+QImage timeBarFull(int k) {
+    QImage img = newImage(129 * k, 17 * k, QColor(60, 60, 60));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(k, k);
     QLinearGradient g(0, 0, 129, 0);
     g.setColorAt(0.0, QColor(40, 170, 60));
     g.setColorAt(0.5, QColor(240, 210, 40));
@@ -229,8 +231,10 @@ void writeIcons(const Output& out) {
     writeGif(beeld / "KnopPauze.gif", button(pauseSymbol), opts);
     writeGif(beeld / "KnopHelp.gif", button(helpSymbol), opts);
     writeGif(beeld / "KnopScores.gif", button(scoresSymbol), opts);
-    writeGif(beeld / "TijdbalkLeeg.gif", timeBarEmpty(), opts);
-    writeGif(beeld / "TijdbalkVol.gif", timeBarFull(), opts);
+    writeGif(beeld / "TijdbalkLeeg.gif", timeBarEmpty(1), opts);
+    writeGif(beeld / "TijdbalkVol.gif", timeBarFull(1), opts);
+    writeGif(beeld / "TijdbalkLeeg@2x.gif", timeBarEmpty(2), opts);
+    writeGif(beeld / "TijdbalkVol@2x.gif", timeBarFull(2), opts);
     writeGif(beeld / "Logo.gif", logo(), QuantizeOptions{256, true, {}});
 }
 

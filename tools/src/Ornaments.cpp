@@ -54,15 +54,16 @@ void drawFlower(QPainter& p, QPointF c, int kind) {
 }
 
 // The whole strip, periodic in kCycle, drawn from row `from` on.
-QImage strip(int from, int height) {
-    QImage img = newImage(kWidth, height, QColor(110, 18, 24));
+QImage strip(int from, int height, int k) {
+    QImage img = newImage(kWidth * k, height * k, QColor(110, 18, 24));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(k, k);
     QLinearGradient g(0, 0, kWidth, 0);
     g.setColorAt(0, QColor(84, 10, 16));
     g.setColorAt(0.5, QColor(150, 28, 32));
     g.setColorAt(1, QColor(84, 10, 16));
-    p.fillRect(img.rect(), g);
+    p.fillRect(QRectF(0, 0, kWidth, height), g);
     const QColor gold(226, 182, 80);
     p.setPen(QPen(gold, 1.6));
     p.drawLine(QPointF(2.5, 0), QPointF(2.5, height));
@@ -128,9 +129,13 @@ QImage strip(int from, int height) {
 }  // namespace
 
 void writeOrnaments(const Output& out) {
-    for (int k = 0; k < 3; ++k)
-        writeGif(out.data / "Beeld" / ("ornament" + std::to_string(k + 1) + ".gif"), strip(k * kPitch, kHeight),
-                 QuantizeOptions{256, false, {}});
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "ornament" + std::to_string(i + 1);
+        for (int k : {1, 2}) {
+            writeGif(out.data / "Beeld" / (name + (k == 2 ? "@2x.gif" : ".gif")), strip(i * kPitch, kHeight, k),
+                     QuantizeOptions{256, false, {}});
+        }
+    }
 }
 
 }  // namespace gen

@@ -463,19 +463,38 @@ void drawBambooPlant(QPainter& p, const Theme& t) {
 }
 
 void drawSpring(QPainter& p, const Theme& t) {
-    // a young tree in blossom
-    p.setPen(QPen(QColor(110, 70, 40), 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(26, 62), QPointF(26, 38));
-    p.drawLine(QPointF(26, 46), QPointF(16, 36));
-    p.drawLine(QPointF(26, 42), QPointF(36, 32));
-    const double s = t.large ? 1.2 : 1.0;
-    const QColor green = t.green.lighter(130);
-    p.setPen(QPen(green.darker(150), 0.6));
-    p.setBrush(green);
-    p.drawEllipse(QPointF(26, 28), 15 * s, 12 * s);
-    const QColor pink(240, 130, 170);
-    for (QPointF c : {QPointF(20, 24), QPointF(31, 21), QPointF(33, 32), QPointF(19, 33), QPointF(26, 28)})
-        drawBlossom(p, c, 5.4 * s, 5, pink, QColor(250, 240, 160), -90);
+    // a seedling breaking through the soil: fresh green leaves and a yellow bud, no blossom,
+    // so that it never reads as the plum branch
+    const double s = t.large ? 1.15 : 1.0;
+    const QColor soil(124, 82, 44);
+    p.setPen(QPen(soil.darker(140), 0.8));
+    p.setBrush(soil);
+    QPainterPath mound;
+    mound.moveTo(6, 64);
+    mound.cubicTo(12, 52, 40, 52, 47, 64);
+    mound.closeSubpath();
+    p.drawPath(mound);
+    const QColor stem(70, 150, 50);
+    p.setPen(QPen(stem.darker(130), t.large ? 3.0 : 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shoot;
+    shoot.moveTo(26, 58);
+    shoot.cubicTo(25, 46, 29, 36, 26, 22);
+    p.drawPath(shoot);
+    const QColor young(120, 200, 60);
+    drawLeaf(p, QPointF(26, 44), QPointF(26 - 19 * s, 44 - 12 * s), 13, young);
+    drawLeaf(p, QPointF(27, 38), QPointF(27 + 18 * s, 38 - 14 * s), 13, young.darker(108));
+    drawLeaf(p, QPointF(26, 52), QPointF(26 + 14 * s, 52 - 4 * s), 9, young.lighter(110));
+    // the bud: a closed yellow cup on the tip
+    p.setPen(QPen(QColor(190, 130, 0), 0.8));
+    p.setBrush(QColor(250, 210, 40));
+    QPainterPath bud;
+    bud.moveTo(26, 23);
+    bud.cubicTo(18 - 2 * s, 18, 21, 7, 26, 6);
+    bud.cubicTo(31, 7, 34 + 2 * s, 18, 26, 23);
+    p.drawPath(bud);
+    p.setPen(QPen(QColor(200, 140, 0), 0.8));
+    p.drawLine(QPointF(26, 8), QPointF(26, 21));
 }
 
 void drawSummer(QPainter& p, const Theme& t) {
@@ -581,10 +600,11 @@ void drawCornerIndex(QPainter& p, const Theme& t, char suit, int rank) {
 
 }  // namespace
 
-QImage drawBlankFace(const Theme& theme) {
-    QImage img = newImage(kFaceW, kFaceH, theme.edge);
+QImage drawBlankFace(const Theme& theme, int scale) {
+    QImage img = newImage(kFaceW * scale, kFaceH * scale, theme.edge);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     drawFaceGround(p, theme);
     return img;
 }
@@ -606,30 +626,32 @@ void paintFace(QPainter& p, const Theme& theme, char suit, int rank) {
     drawCornerIndex(p, theme, suit, rank);
 }
 
-QImage drawFace(const Theme& theme, char suit, int rank) {
-    QImage img = newImage(kFaceW, kFaceH, theme.edge);
+QImage drawFace(const Theme& theme, char suit, int rank, int scale) {
+    QImage img = newImage(kFaceW * scale, kFaceH * scale, theme.edge);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
     paintFace(p, theme, suit, rank);
     return img;
 }
 
-QImage drawTileSet(const Theme& theme) {
-    QImage sheet = newImage(9 * kFaceW, 5 * kFaceH, theme.edge);
+QImage drawTileSet(const Theme& theme, int scale) {
+    const int w = kFaceW * scale, h = kFaceH * scale;
+    QImage sheet = newImage(9 * w, 5 * h, theme.edge);
     QPainter p(&sheet);
-    auto put = [&](int col, int row, const QImage& face) { p.drawImage(col * kFaceW, row * kFaceH, face); };
+    auto put = [&](int col, int row, const QImage& face) { p.drawImage(col * w, row * h, face); };
     const char suits[3] = {'R', 'V', 'A'};
     for (int row = 0; row < 3; ++row)
-        for (int rank = 1; rank <= 9; ++rank) put(rank - 1, row, drawFace(theme, suits[row], rank));
+        for (int rank = 1; rank <= 9; ++rank) put(rank - 1, row, drawFace(theme, suits[row], rank, scale));
     for (int rank = 1; rank <= 4; ++rank) {
-        put(rank - 1, 3, drawFace(theme, 'S', rank));
-        put(rank + 3, 3, drawFace(theme, 'W', rank));
-        put(rank - 1, 4, drawFace(theme, 'F', rank));
+        put(rank - 1, 3, drawFace(theme, 'S', rank, scale));
+        put(rank + 3, 3, drawFace(theme, 'W', rank, scale));
+        put(rank - 1, 4, drawFace(theme, 'F', rank, scale));
     }
-    for (int rank = 1; rank <= 3; ++rank) put(rank + 3, 4, drawFace(theme, 'D', rank));
-    put(8, 3, drawBlankFace(theme));
-    put(7, 4, drawBlankFace(theme));
-    put(8, 4, drawBlankFace(theme));
+    for (int rank = 1; rank <= 3; ++rank) put(rank + 3, 4, drawFace(theme, 'D', rank, scale));
+    put(8, 3, drawBlankFace(theme, scale));
+    put(7, 4, drawBlankFace(theme, scale));
+    put(8, 4, drawBlankFace(theme, scale));
     return sheet;
 }
 
