@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "game/Program.h"
+#include "game/SolverRunner.h"
 #include "platform/Calendar.h"
 #include "platform/ClockRandom.h"
 #include "platform/Directory.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
     kw::Program program(kw::Ports{random, calendar, pictures, directory, dialogs, audio, help},
                         kw::ResolveProgramPaths(place, kw::IsWritableDirectory));
     dialogs.Attach(program);
+    kw::ThreadSolverRunner solver;
+    program.solver = &solver;
 
     kw::ui::Shell shell(program);
     dialogs.beforeModal = [&shell] { shell.Sync(); };

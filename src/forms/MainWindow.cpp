@@ -29,7 +29,8 @@ MenuNode NewGameMenu(MainWindowModel& m) {
                       Elements("mnuTijdslimiet", m.mnuTijdslimiet, MenuCommand::Tijdslimiet)),
                  Node("lijn1", m.lijn1),
                  Node("mnuNieuw3", m.mnuNieuw3, MenuCommand::None,
-                      Elements("mnuMemory", m.mnuMemory, MenuCommand::Memory))});
+                      Elements("mnuMemory", m.mnuMemory, MenuCommand::Memory)),
+                 Node("mnuZelfdeSpel", m.mnuZelfdeSpel, MenuCommand::ZelfdeSpel)});
 }
 
 MenuNode ChoicesMenu(MainWindowModel& m) {
@@ -49,6 +50,7 @@ MenuNode ChoicesMenu(MainWindowModel& m) {
 MenuNode SwitchesMenu(MainWindowModel& m) {
     std::vector<MenuNode> children{Node("mnuMuziek3", m.mnuMuziek3, MenuCommand::Muziek3)};
     for (MenuNode& n : Elements("mnuMuziek", m.mnuMuziek, MenuCommand::Muziek)) children.push_back(n);
+    children.push_back(Node("mnuWinbaarheid", m.mnuWinbaarheid, MenuCommand::Winbaarheid));
     return Node("mnuKeuzeMuziek2", m.mnuKeuzeMuziek2, MenuCommand::None, std::move(children));
 }
 
@@ -72,6 +74,7 @@ MenuNode MenuTree(MainWindowModel& m) {
                 {NewGameMenu(m), Node("lijn3", m.lijn3), ChoicesMenu(m), SwitchesMenu(m),
                  Node("lijn8", m.lijn8), Node("mnuOngedaan", m.mnuOngedaan, MenuCommand::Ongedaan),
                  Node("mnuOpnieuw", m.mnuOpnieuw, MenuCommand::Opnieuw),
+                 Node("mnuTerugWinbaar", m.mnuTerugWinbaar, MenuCommand::TerugWinbaar),
                  Node("mnuHint", m.mnuHint, MenuCommand::Hint),
                  Node("mnuTekstTonen", m.mnuTekstTonen, MenuCommand::TekstTonen),
                  Node("mnuPauze", m.mnuPauze, MenuCommand::Pauze),

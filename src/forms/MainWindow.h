@@ -51,6 +51,9 @@ enum class MenuCommand {
     Help,         // mnuHelp, cmdHelp: help
     Gebruik,      // mnuGebruik: the about window
     Stoppen,      // mnuStoppen: stop the program
+    Winbaarheid,  // mnuWinbaarheid: the winnability text on/off
+    TerugWinbaar, // mnuTerugWinbaar: back to the last position proven winnable
+    ZelfdeSpel,   // mnuZelfdeSpel: the same deal once more
 };
 
 struct MainWindowModel {
@@ -80,6 +83,8 @@ struct MainWindowModel {
     Label lblPauze{"even pauzeren ...", false, kColourRed};
     Label lblKansen2{"Aantal kansen", false, kColourDarkBlue};
     Label lblKansen{"20", false, kColourDarkRed};
+    // Right of the decoration column, beside the status bar: "Winbaar" or "Niet meer winbaar".
+    Label lblWinbaar{"", false, 0x006400};
 
     // Picture buttons of the status bar: hidden and disabled until the first game.
     Button cmdOngedaan{"", "De laatste zet ongedaan maken", false, false};
@@ -115,9 +120,12 @@ struct MainWindowModel {
     MenuItem mnuKeuzeMuziek2{"In / uitschakelen ...", false};
     MenuItem mnuMuziek3{"Muziek achtergrond", true, true};
     std::array<MenuItem, 2> mnuMuziek{{{"Openingsmuziek"}, {"Geluidseffecten"}}};
+    MenuItem mnuWinbaarheid{"Winbaarheid tonen", true, true};
     MenuItem lijn8{"-"};
     MenuItem mnuOngedaan{"Zet ongedaan maken", false};
     MenuItem mnuOpnieuw{"Zet opnieuw doen", false};
+    MenuItem mnuTerugWinbaar{"Terug naar winbare stand", false};
+    MenuItem mnuZelfdeSpel{"Zelfde spel opnieuw", false};
     MenuItem mnuHint{"Tip (hint) weergeven", false};
     MenuItem mnuTekstTonen{"Cijfers en letters tonen", false};
     MenuItem mnuPauze{"Even pauzeren", false};

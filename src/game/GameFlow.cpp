@@ -57,6 +57,8 @@ void EnableButton(Button& b) {
     b.visible = true;
 }
 
+}  // namespace
+
 void ResetNewGame(Program& p) {
     GameState& g = p.game;
     PlayState& play = p.play;
@@ -78,6 +80,8 @@ void ResetNewGame(Program& p) {
     g.NoMovesShown = kFalse;
     StartGameMusic(p);
 }
+
+namespace {
 
 // Paints the board of the game's mode and sets the labels the painter writes.
 void PaintGameBoard(Program& p) {
@@ -106,6 +110,7 @@ void PaintChangedBoard(Program& p) {
 }
 
 void NormalGameTick(Program& p) {
+    TakeSolverAnswer(p);
     PaintChangedBoard(p);
     if (p.game.MovesAvailable == 0 && p.board.TilesLeft > 0 && p.game.NoMovesShown == kFalse) {
         p.game.NoMovesShown = kTrue;  // before the box: a tick while it is open stays silent
@@ -202,7 +207,7 @@ void EnableGameControls(Program& p) {
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
-    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw,
+    for (MenuItem* item : {&m.mnuInstellingen, &m.mnuKeuzeMuziek2, &m.mnuOngedaan, &m.mnuOpnieuw, &m.mnuZelfdeSpel,
                            &m.mnuHint, &m.mnuTekstTonen, &m.mnuPauze, &m.mnuScores, &m.mnuHelp}) {
         item->enabled = true;
     }
@@ -237,11 +242,13 @@ void EndPause(Program& p) {
 bool DealBoard(Program& p) {
     if (!DealTiles(p.board, p.ports.random, p.ports.dialogs)) return false;
     ResetNewGame(p);
+    DealtForWinnability(p);
     return true;
 }
 
 void AbandonGame(Program& p) {
     StopGameTimers(p);
+    ForgetWinnability(p);
     CancelResumes(p);
     p.play.imgBlokje.resize(1);
     p.play.Hover.valid = kFalse;
@@ -285,6 +292,7 @@ bool PlayLoopHasWork(const Program& p) {
     if (g.GameMode != kModeNormal && g.GameMode != kModeMemory) return false;
     if (p.shell.boardChanged || p.board.TilesLeft == 0) return true;
     if (p.frmKwintel.lblTijd.caption != ClockText(g.ElapsedSeconds)) return true;
+    if (g.GameMode == kModeNormal && SolverAnswerPending(p)) return true;  // the tick takes it
     return g.GameMode == kModeNormal && g.MovesAvailable == 0 && g.NoMovesShown == kFalse;
 }
 
@@ -332,7 +340,10 @@ void ClickOnTarget(Program& p, int hit) {
     if (p.game.GameMode != kModeNormal) return;
     const ClickOutcome outcome = ClickTile(p.board, p.play, hit);
     PlayClickEffect(p, outcome);
-    if (outcome == ClickOutcome::Removed) p.game.TimeBarPercent = 0;
+    if (outcome == ClickOutcome::Removed) {
+        p.game.TimeBarPercent = 0;
+        BoardChanged(p, true);
+    }
     if (outcome == ClickOutcome::Refused) FlashRefusal(p);
 }
 
@@ -348,7 +359,9 @@ void PenaltyTick(Program& p) {
 void UndoCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     if (p.play.UndoStack.size() < 2 || !p.frmKwintel.tmrSpelen.enabled) return;
-    if (UndoLastMove(p.board, p.play)) p.game.NoMovesShown = kFalse;
+    if (!UndoLastMove(p.board, p.play)) return;
+    p.game.NoMovesShown = kFalse;
+    BoardChanged(p, false);
 }
 
 // The same conditions as undo; a pair taken off again counts as a removal by clicks.
@@ -357,6 +370,7 @@ void RedoCommand(Program& p) {
     if (!RedoLastUndo(p.board, p.play)) return;
     PlayClickEffect(p, ClickOutcome::Removed);
     p.game.TimeBarPercent = 0;
+    BoardChanged(p, false);
 }
 
 void HintCommand(Program& p) {

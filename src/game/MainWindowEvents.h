@@ -110,6 +110,9 @@ void ShowStatusLabels(Program& p, bool visible);
 void EndPause(Program& p);
 // Deals the loaded layout and resets the game's state; false after the failure message.
 bool DealBoard(Program& p);
+// The per-game reset that ends a successful deal: clock, hints, chances, time bar, marks,
+// score table, undo list, the no-move message and the game's music.
+void ResetNewGame(Program& p);
 // After a refused layout or a failed deal: no game runs, no click targets, bare background.
 void AbandonGame(Program& p);
 // Forgets the timers that help or the about window would restart: every start of a game,

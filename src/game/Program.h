@@ -9,6 +9,7 @@
 #include "forms/MainWindow.h"
 #include "game/GameState.h"
 #include "game/ShellState.h"
+#include "game/Winnability.h"
 #include "platform/Ports.h"
 #include "render/Sprites.h"
 #include "sound/Effects.h"
@@ -17,6 +18,8 @@
 #include "store/Settings.h"
 
 namespace kw {
+
+class SolverRunner;
 
 struct Program {
     // A program whose data tree and player's files all lie in one directory.
@@ -37,6 +40,10 @@ struct Program {
     GoodbyeModel frmEinde;
     ShellState shell;
     Sprites sprites;
+    WinnabilityState winnability;
+    // Decides the board on its own thread; main() wires one, and a program without it
+    // shows no winnability.
+    SolverRunner* solver = nullptr;
 };
 
 }  // namespace kw

@@ -86,6 +86,7 @@ void FormLoad(Program& p) {
     m.Line2.visible = false;
     m.OrnamentStep = 0;
     PrepareMainWindow(p);
+    LoadWinnabilitySwitch(p);
     InitBoard(p.board, PlayFieldSize{kFieldWidth, kFieldHeight});
     p.settings.DateFormat = kDateFormat;
     p.settings.SpareFlag = 0;
@@ -229,6 +230,15 @@ void MenuClick(Program& p, MenuCommand command, int index) {
             break;
         case MenuCommand::Opstelling:
             OpenLayoutChooser(p);
+            break;
+        case MenuCommand::Winbaarheid:
+            ToggleWinnability(p);
+            break;
+        case MenuCommand::TerugWinbaar:
+            BackToWinnable(p);
+            break;
+        case MenuCommand::ZelfdeSpel:
+            SameGameAgain(p);
             break;
         case MenuCommand::None:
             break;

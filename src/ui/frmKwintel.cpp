@@ -401,6 +401,10 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
     lblKansen = NewLabel(client, "lblKansen", ValueFont(), 14040, kValueTop);
+    // In the menu bar's right corner, where it covers no control of the client area.
+    lblWinbaar = NewLabel(menuBar(), "lblWinbaar", Arial(9.75, true), 0, 0);
+    lblWinbaar->setContentsMargins(0, 0, 8, 0);
+    menuBar()->setCornerWidget(lblWinbaar, Qt::TopRightCorner);
 
     picTijdbalk = new TimeBar(shell_, client);
     picTijdbalk->setGeometry(TwipsRect(10800, kValueTop, 1935, 255));
@@ -676,7 +680,8 @@ void frmKwintel::SyncControls() {
                                                        {lblTijd, &model_.lblTijd},
                                                        {lblStraf, &model_.lblStraf},
                                                        {lblPauze, &model_.lblPauze},
-                                                       {lblKansen, &model_.lblKansen}};
+                                                       {lblKansen, &model_.lblKansen},
+                                                       {lblWinbaar, &model_.lblWinbaar}};
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }

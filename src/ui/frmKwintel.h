@@ -138,6 +138,7 @@ class frmKwintel final : public QMainWindow {
     TimeBar* picTijdbalk;
     QLabel* lblPauze;
     QLabel* lblKansen2;
+    QLabel* lblWinbaar;
     QLabel* lblKansen;
     QPushButton* cmdOngedaan;
     QPushButton* cmdTekstTonen;
@@ -216,7 +217,7 @@ class frmKwintel final : public QMainWindow {
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 11> labelsShown_;
+    std::array<Applied<Label>, 12> labelsShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;

@@ -1,0 +1,62 @@
+#include "game/SolverRunner.h"
+
+#include <utility>
+
+namespace kw {
+
+ThreadSolverRunner::ThreadSolverRunner(SolverBudget budget, SolveFunction solve)
+    : solve_(solve ? std::move(solve)
+                   : [budget](const SolverJob& job, std::stop_token stop) {
+                         return Solve(job.cells, job.codes, budget, std::move(stop));
+                     }),
+      worker_([this](std::stop_token quit) { Work(std::move(quit)); }) {}
+
+ThreadSolverRunner::~ThreadSolverRunner() {
+    {
+        std::lock_guard lock(mutex_);
+        current_.request_stop();
+    }
+    worker_.request_stop();
+    wake_.notify_all();
+}
+
+void ThreadSolverRunner::Start(SolverJob job) {
+    std::lock_guard lock(mutex_);
+    current_.request_stop();
+    next_ = std::move(job);
+    answer_.reset();
+    wake_.notify_all();
+}
+
+void ThreadSolverRunner::Cancel() {
+    std::lock_guard lock(mutex_);
+    current_.request_stop();
+    next_.reset();
+    answer_.reset();
+}
+
+std::optional<SolverAnswer> ThreadSolverRunner::TakeAnswer() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(answer_, std::nullopt);
+}
+
+void ThreadSolverRunner::Work(std::stop_token quit) {
+    while (true) {
+        SolverJob job;
+        std::stop_source search;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, quit, [this] { return next_.has_value(); })) return;
+            job = std::move(*next_);
+            next_.reset();
+            current_ = search;
+        }
+        // The search stops for a newer job, a cancel or the end of the program.
+        std::stop_callback onQuit(quit, [&search] { search.request_stop(); });
+        const SolveResult result = solve_(job, search.get_token());
+        std::lock_guard lock(mutex_);
+        if (!search.stop_requested()) answer_ = SolverAnswer{job.version, result.verdict};
+    }
+}
+
+}  // namespace kw

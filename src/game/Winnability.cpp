@@ -1,0 +1,190 @@
+#include "game/Winnability.h"
+
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "board/Hint.h"
+#include "board/Moves.h"
+#include "game/MainWindowEvents.h"
+#include "game/Program.h"
+#include "game/SolverRunner.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int16_t kTimeBarHintStep = 20;
+
+std::size_t PairsRemoved(const PlayState& play) {
+    std::size_t n = 0;
+    for (std::size_t i = 1; i < play.UndoStack.size(); ++i) {
+        if (play.UndoStack[i].x1 != -1) ++n;
+    }
+    return n;
+}
+
+Verdict KnownAt(const WinnabilityState& w, std::size_t pairs) {
+    return pairs < w.line.size() ? w.line[pairs] : Verdict::Unknown;
+}
+
+// The status text and the way back follow the answer for the board as it is.
+void ShowVerdict(Program& p) {
+    const WinnabilityState& w = p.winnability;
+    MainWindowModel& m = p.frmKwintel;
+    const bool known = w.inPlay && w.verdict != Verdict::Unknown;
+    m.lblWinbaar.visible = known && w.shown;
+    m.lblWinbaar.caption = w.verdict == Verdict::Unwinnable ? kUnwinnableText : kWinnableText;
+    m.lblWinbaar.foreColor = w.verdict == Verdict::Unwinnable ? kColourRed : kColourDarkGreen;
+    m.mnuTerugWinbaar.enabled = w.inPlay && w.verdict == Verdict::Unwinnable;
+    m.mnuWinbaarheid.checked = w.shown;
+}
+
+void Settle(Program& p, Verdict verdict) {
+    WinnabilityState& w = p.winnability;
+    w.verdict = verdict;
+    w.waiting = false;
+    const std::size_t pairs = PairsRemoved(p.play);
+    if (w.line.size() <= pairs) w.line.resize(pairs + 1, Verdict::Unknown);
+    w.line[pairs] = verdict;
+    ShowVerdict(p);
+}
+
+std::filesystem::path SwitchFile(const Program& p) { return p.paths.Data() / kWinnabilityFileName; }
+
+void SaveWinnabilitySwitch(const Program& p) {
+    const std::filesystem::path file = SwitchFile(p);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out << (p.winnability.shown ? '1' : '0');
+        if (!out.flush()) return;
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) std::filesystem::remove(temporary, error);
+}
+
+}  // namespace
+
+void DealtForWinnability(Program& p) {
+    if (p.game.GameMode != kModeNormal) {
+        ForgetWinnability(p);
+        return;
+    }
+    WinnabilityState& w = p.winnability;
+    w.inPlay = true;
+    w.startCells = p.board.CellGrid;
+    w.startCodes = p.board.TileGrid;
+    w.startTilesLeft = p.board.TilesLeft;
+    w.line.clear();
+    BoardChanged(p, true);
+}
+
+void BoardChanged(Program& p, bool newMove) {
+    WinnabilityState& w = p.winnability;
+    if (!w.inPlay) return;
+    ++w.version;
+    const std::size_t pairs = PairsRemoved(p.play);
+    if (newMove && w.line.size() > pairs) w.line.resize(pairs);
+    const Verdict known = KnownAt(w, pairs);
+    if (known != Verdict::Unknown || !p.solver) {
+        if (p.solver) p.solver->Cancel();
+        Settle(p, known);
+        return;
+    }
+    w.verdict = Verdict::Unknown;
+    w.waiting = true;
+    p.solver->Start(SolverJob{w.version, p.board.CellGrid, p.board.TileGrid});
+    ShowVerdict(p);
+}
+
+void ForgetWinnability(Program& p) {
+    WinnabilityState& w = p.winnability;
+    if (p.solver) p.solver->Cancel();
+    ++w.version;
+    w.inPlay = false;
+    w.waiting = false;
+    w.verdict = Verdict::Unknown;
+    w.line.clear();
+    ShowVerdict(p);
+}
+
+void TakeSolverAnswer(Program& p) {
+    if (!p.solver) return;
+    const auto answer = p.solver->TakeAnswer();
+    if (!answer || !p.winnability.inPlay || answer->version != p.winnability.version) return;
+    Settle(p, answer->verdict);
+}
+
+bool SolverAnswerPending(const Program& p) { return p.winnability.waiting; }
+
+void BackToWinnable(Program& p) {
+    WinnabilityState& w = p.winnability;
+    if (p.game.GameMode != kModeNormal || !w.inPlay || w.verdict != Verdict::Unwinnable) return;
+    if (!p.frmKwintel.tmrSpelen.enabled) return;  // paused or over, as for undo
+    std::size_t pairs = PairsRemoved(p.play);
+    // The deal itself can be cleared: it was made by playing the game backwards.
+    std::size_t target = 0;
+    for (std::size_t k = pairs; k-- > 0;) {
+        if (KnownAt(w, k) == Verdict::Winnable) {
+            target = k;
+            break;
+        }
+    }
+    while (pairs > target && UndoLastMove(p.board, p.play)) --pairs;
+    p.game.NoMovesShown = kFalse;
+    // The price of a hint.
+    p.game.ElapsedSeconds += kHintSeconds;
+    ++p.play.HintsUsed;
+    if (p.game.TimeLimitCode == 0)
+        p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+    if (w.line.size() <= target) w.line.resize(target + 1, Verdict::Unknown);
+    w.line[target] = Verdict::Winnable;
+    p.shell.boardChanged = true;
+    BoardChanged(p, false);
+}
+
+void SameGameAgain(Program& p) {
+    WinnabilityState& w = p.winnability;
+    if (p.game.GameMode != kModeNormal || !w.inPlay) return;
+    CancelResumes(p);
+    EndPause(p);
+    StopGameTimers(p);
+    p.board.CellGrid = w.startCells;
+    p.board.TileGrid = w.startCodes;
+    p.board.TilesLeft = w.startTilesLeft;
+    ResetNewGame(p);
+    const bool timed = p.game.TimeLimitCode == 0;
+    ShowTimeBarDisplay(p, timed);
+    if (timed) {
+        DrawTimeBar(p, 0);
+        p.frmKwintel.lblKansen.caption = std::to_string(p.game.ChancesLeft);
+    }
+    RunGame(p, kModeNormal);
+    if (timed) p.frmKwintel.tmrTijdSpel.enabled = true;
+    p.shell.boardChanged = true;
+    // The first position was proven once already when it was dealt.
+    const Verdict first = KnownAt(w, 0);
+    w.line.assign(1, first);
+    BoardChanged(p, false);
+}
+
+void ToggleWinnability(Program& p) {
+    p.winnability.shown = !p.winnability.shown;
+    SaveWinnabilitySwitch(p);
+    ShowVerdict(p);
+}
+
+void LoadWinnabilitySwitch(Program& p) {
+    std::ifstream in(SwitchFile(p), std::ios::binary);
+    char c = '1';
+    if (in) in.get(c);
+    p.winnability.shown = c != '0';
+    ShowVerdict(p);
+}
+
+}  // namespace kw

@@ -1,0 +1,61 @@
+// Whether the game on the board can still be won: after every deal, removal and undo the
+// solver is started on a copy of the board, and its answer is shown on a later play-loop
+// tick, unless the board has changed meanwhile. The way back to the last position proven
+// winnable, and the same deal once more.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "board/Board.h"
+#include "solver/Solver.h"
+
+namespace kw {
+
+struct Program;
+
+inline constexpr const char* kWinnableText = "Winbaar";
+inline constexpr const char* kUnwinnableText = "Niet meer winbaar";
+inline constexpr uint32_t kColourDarkGreen = 0x006400;
+// The switch "Winbaarheid tonen" lives in this file beside Parameters.prm: "1" or "0".
+inline constexpr const char* kWinnabilityFileName = "Winbaarheid.dat";
+
+struct WinnabilityState {
+    bool shown = true;        // the switch "Winbaarheid tonen"
+    bool inPlay = false;      // a normal or timed deal is on the board
+    uint64_t version = 0;     // raised by every change of the board
+    bool waiting = false;     // a search runs for this version
+    Verdict verdict = Verdict::Unknown;  // the answer for this version
+    // The answers along the line of play, by the number of pairs removed: the positions an
+    // undo goes back to. A new removal drops what lay beyond it.
+    std::vector<Verdict> line;
+    // The deal as it was dealt, for "Zelfde spel opnieuw".
+    Grid startCells;
+    CodeGrid startCodes;
+    int16_t startTilesLeft = 0;
+};
+
+// The board of a normal or timed game has just been dealt: remember it and start the solver.
+void DealtForWinnability(Program& p);
+// The board changed by a removal (newMove) or by going back along the line of play (an
+// undo, or a redo); starts the solver unless the answer for that position is known.
+void BoardChanged(Program& p, bool newMove);
+// No game of the kind on the board (a memory game, an abandoned start): nothing to show.
+void ForgetWinnability(Program& p);
+// On the play-loop tick: the solver's answer, when there is one for this version.
+void TakeSolverAnswer(Program& p);
+// An answer is still awaited: the play loop must keep ticking to collect it.
+bool SolverAnswerPending(const Program& p);
+
+// mnuTerugWinbaar "Terug naar winbare stand".
+void BackToWinnable(Program& p);
+// mnuZelfdeSpel "Zelfde spel opnieuw": the deal's first position, as a fresh game.
+void SameGameAgain(Program& p);
+// mnuWinbaarheid "Winbaarheid tonen".
+void ToggleWinnability(Program& p);
+
+// Reads the switch from the program's data directory; a missing or unreadable file means on.
+void LoadWinnabilitySwitch(Program& p);
+
+}  // namespace kw

@@ -1,0 +1,519 @@
+#include "solver/Solver.h"
+
+#include <algorithm>
+#include <map>
+
+#include "board/Rules.h"
+
+namespace kw {
+
+namespace {
+
+bool IsAnchor(int x, int y) {
+    return x >= kFirstAnchorColumn && x <= kLastAnchorColumn && y >= kFirstAnchorRow && y <= kLastAnchorRow;
+}
+
+// One blocking cell as the free-tile rule inspects it: a tile joins the set, any other
+// occupied cell blocks for good.
+void Inspect(const Grid& cells, const std::map<int, int>& tileAt, int x, int y, int layer, TileSet& set,
+             bool& wall) {
+    const int16_t value = cells.at(x, y, layer);
+    if (value <= 0) return;
+    const auto it = tileAt.find(CellIndex(x, y, layer));
+    if (it != tileAt.end()) set.Add(it->second);
+    else wall = true;
+}
+
+void ReadBlockers(const Grid& cells, const std::map<int, int>& tileAt, SolverTile& t) {
+    const int x = t.x, y = t.y, layer = t.layer;
+    if (!IsAnchor(x, y)) {
+        t.never = true;
+        return;
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+        if (layer < kTopLayer) {
+            Inspect(cells, tileAt, x, y + dy, layer + 1, t.cover, t.never);
+            if (x != kFirstAnchorColumn) Inspect(cells, tileAt, x - 1, y + dy, layer + 1, t.cover, t.never);
+            if (x != kLastAnchorColumn) Inspect(cells, tileAt, x + 1, y + dy, layer + 1, t.cover, t.never);
+        }
+        if (x != kFirstAnchorColumn) Inspect(cells, tileAt, x - 2, y + dy, layer, t.left, t.leftWall);
+        if (x != kLastAnchorColumn) Inspect(cells, tileAt, x + 2, y + dy, layer, t.right, t.rightWall);
+    }
+    t.leftOpen = x == kFirstAnchorColumn;
+    t.rightOpen = x == kLastAnchorColumn;
+    const bool leftFreeable = t.leftOpen || !t.leftWall;
+    const bool rightFreeable = t.rightOpen || !t.rightWall;
+    if (!leftFreeable && !rightFreeable) t.never = true;
+}
+
+// The tiles of one match class share a number; a tile whose code matches nothing gets none.
+int MatchClassOf(const TileCode& code, std::vector<TileCode>& representatives) {
+    for (std::size_t c = 0; c < representatives.size(); ++c) {
+        if (TilesMatch(representatives[c], code)) return static_cast<int>(c);
+    }
+    if (!TilesMatch(code, code)) return -1;
+    representatives.push_back(code);
+    return static_cast<int>(representatives.size()) - 1;
+}
+
+// splitmix64, for the position keys.
+uint64_t Mix(uint64_t& state) {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Positions proven lost, by the whole set of tiles left, found by its Zobrist key. Grows by
+// doubling up to a cap and is emptied when the cap fills: it only saves work, it never
+// decides anything on its own.
+class LostTable {
+public:
+    bool Has(const TileSet& set, uint64_t key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+            if (slots_[i].Empty()) return false;
+            if (slots_[i] == set) return true;
+        }
+    }
+    void Add(const TileSet& set, uint64_t key) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        Place(set, key);
+        ++count_;
+    }
+    void SetKeys(std::vector<uint64_t> const* keys) { keys_ = keys; }
+
+private:
+    static constexpr std::size_t kFirstSlots = 1 << 12;
+    static constexpr std::size_t kMostSlots = 1 << 20;
+
+    void Place(const TileSet& set, uint64_t key) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = key & mask;
+        while (!slots_[i].Empty()) i = (i + 1) & mask;
+        slots_[i] = set;
+    }
+    void Grow() {
+        if (slots_.size() >= kMostSlots) {
+            std::fill(slots_.begin(), slots_.end(), TileSet{});
+            count_ = 0;
+            return;
+        }
+        std::vector<TileSet> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const TileSet& s : old) {
+            if (!s.Empty()) Place(s, KeyOf(s));
+        }
+    }
+    uint64_t KeyOf(const TileSet& s) const {
+        uint64_t key = 0;
+        s.ForEach([&](int i) { key ^= (*keys_)[static_cast<std::size_t>(i)]; });
+        return key;
+    }
+
+    std::vector<TileSet> slots_ = std::vector<TileSet>(kFirstSlots);
+    std::size_t count_ = 0;
+    std::vector<uint64_t> const* keys_ = nullptr;
+};
+
+struct Position {
+    TileSet left;  // tiles on the board
+    TileSet free;  // those of them that are free
+    uint64_t key = 0;
+    bool newPair = true;  // a class has come down to two or four tiles since the last full check
+};
+
+struct Move {
+    int a, b;
+    int score;
+};
+
+class Search {
+public:
+    Search(const SolverBoard& board, const SolverBudget& budget, std::stop_token stop)
+        : board_(board), budget_(budget), stop_(std::move(stop)),
+          deadline_(std::chrono::steady_clock::now() + budget.time) {
+        uint64_t seed = 0x4B57494E54454Cull;
+        keys_.resize(board.tiles.size());
+        for (uint64_t& k : keys_) k = Mix(seed);
+        lost_.SetKeys(&keys_);
+    }
+
+    // Searches again and again with a node limit that doubles each time and a little
+    // noise in the order of the moves: a search that went wrong early is not followed to
+    // the end of its subtree. What was proven lost stays proven for every later search.
+    Verdict Run(std::vector<SolverPair>& line) {
+        Position p;
+        p.left = board_.all;
+        board_.all.ForEach([&](int i) {
+            p.key ^= keys_[static_cast<std::size_t>(i)];
+            if (board_.IsFree(i, p.left)) p.free.Add(i);
+        });
+        for (int64_t limit = kFirstRestartNodes;; limit *= 2) {
+            cut_ = false;
+            restartEnd_ = nodes_ + limit;
+            if (Explore(p)) {
+                line = line_;
+                return Verdict::Winnable;
+            }
+            if (stopped_) return Verdict::Unknown;
+            if (!cut_) return Verdict::Unwinnable;
+            ++restarts_;
+        }
+    }
+
+    int64_t nodes() const { return nodes_; }
+
+private:
+    void Take(Position& p, int a, int b) {
+        p.left.Remove(a);
+        p.left.Remove(b);
+        p.free.Remove(a);
+        p.free.Remove(b);
+        p.key ^= keys_[static_cast<std::size_t>(a)] ^ keys_[static_cast<std::size_t>(b)];
+        const int classLeft = (p.left & board_.classes[static_cast<std::size_t>(Tile(a).match)]).Count();
+        if (classLeft == 2 || classLeft == 4) p.newPair = true;
+        const TileSet touched = (Blocks(a) | Blocks(b)) & p.left;
+        touched.Without(p.free).ForEach([&](int t) {
+            if (board_.IsFree(t, p.left)) p.free.Add(t);
+        });
+        line_.push_back(PairOf(a, b));
+    }
+
+    const TileSet& Blocks(int i) const { return board_.tiles[static_cast<std::size_t>(i)].blocks; }
+    const SolverTile& Tile(int i) const { return board_.tiles[static_cast<std::size_t>(i)]; }
+
+    SolverPair PairOf(int a, int b) const {
+        const SolverTile& s = Tile(a);
+        const SolverTile& t = Tile(b);
+        return {s.x, s.y, s.layer, t.x, t.y, t.layer};
+    }
+
+    // A class whose tiles left are all free goes off whole: the pairs among them can be
+    // made in any way, and taking free tiles away never blocks another tile.
+    void TakeWholeClasses(Position& p) {
+        for (bool again = true; again;) {
+            again = false;
+            for (const TileSet& cls : board_.classes) {
+                const TileSet here = p.left & cls;
+                if (TakeAroundIdleTile(p, here)) {
+                    again = true;
+                    continue;
+                }
+                if (here.Empty() || !(here.Without(p.free)).Empty() || here.Count() % 2 != 0) continue;
+                int first = -1;
+                here.ForEach([&](int t) {
+                    if (first < 0) {
+                        first = t;
+                        return;
+                    }
+                    Take(p, first, t);
+                    first = -1;
+                });
+                again = true;
+            }
+        }
+    }
+
+    // Four tiles of a class left, three of them free, and one of those blocks no tile: the
+    // other two can go now. That idle tile stays free and blocks nothing however long it
+    // waits, so it can always take the fourth tile's place in a winning line.
+    bool TakeAroundIdleTile(Position& p, const TileSet& here) {
+        if (here.Count() != 4) return false;
+        const TileSet free = here & p.free;
+        if (free.Count() != 3) return false;
+        int idle = -1;
+        free.ForEach([&](int t) {
+            if (idle < 0 && !Blocks(t).Meets(p.left)) idle = t;
+        });
+        if (idle < 0) return false;
+        TileSet pair = free;
+        pair.Remove(idle);
+        int first = -1;
+        pair.ForEach([&](int t) {
+            if (first < 0) first = t;
+            else Take(p, first, t);
+        });
+        return true;
+    }
+
+    // Plainly lost: a tile whose partners left all lie above it, so that each of them has
+    // to go before it can; or an odd number left of a class (only a board built so can hold one).
+    bool PlainlyLost(const Position& p) const {
+        for (const TileSet& cls : board_.classes) {
+            const TileSet here = p.left & cls;
+            if (here.Empty()) continue;
+            if (here.Count() % 2 != 0) return true;
+            bool dead = false;
+            here.Without(p.free).ForEach([&](int t) {
+                TileSet partners = here;
+                partners.Remove(t);
+                if (partners.Without(Tile(t).above).Empty()) dead = true;
+            });
+            if (dead) return true;
+        }
+        return false;
+    }
+
+    // Lost even when the tiles of every class with more than two left could pair as they
+    // like: play on, taking away every free tile of such a class alone and every pair of
+    // a class of two once both are free. Whatever a real game takes away this play can take
+    // too, and taking away more never blocks a tile; so tiles it cannot clear are lost.
+    // Can u and v go together some time: neither lies above the other.
+    bool CanPair(int u, int v) const { return !Tile(u).above.Has(v) && !Tile(v).above.Has(u); }
+    // Must a tile of (u, v) go before a tile of (w, z)?
+    bool Before(int u, int v, int w, int z) const {
+        const TileSet later = Tile(w).above | Tile(z).above;
+        return later.Has(u) || later.Has(v);
+    }
+
+    // Of the three ways to pair four tiles, how many can be played: no pair with one tile
+    // above the other, and not each pair having to go before the other. One of them in way.
+    int Pairings(const TileSet& four, int way[4]) const {
+        int t[4], n = 0;
+        four.ForEach([&](int i) { t[n++] = i; });
+        static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+        int found = 0;
+        for (const auto& w : kWays) {
+            const int a = t[w[0]], b = t[w[1]], c = t[w[2]], d = t[w[3]];
+            if (!CanPair(a, b) || !CanPair(c, d)) continue;
+            if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
+            if (found++ == 0) {
+                way[0] = a, way[1] = b, way[2] = c, way[3] = d;
+            }
+        }
+        return found;
+    }
+
+    // Lost even when the tiles of every class with more than two left could pair as they
+    // like: play on, taking away every free tile of such a class alone and every pair that
+    // is bound to go together once both are free. Whatever a real game takes away this play
+    // can take too, and taking away more never blocks a tile; so tiles it cannot clear are
+    // lost. Bound together are the last two of a class, and the pairs of the only way four
+    // tiles of a class can be paired; four that cannot be paired at all are lost at once.
+    bool CannotClear(const Position& p) const {
+        TileSet fixed;
+        int partner[kMostSolverTiles];
+        for (const TileSet& cls : board_.classes) {
+            const TileSet here = p.left & cls;
+            const int count = here.Count();
+            int way[4] = {0, 0, 0, 0};
+            if (count == 2) {
+                int a = -1, b = -1;
+                here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
+                partner[a] = b, partner[b] = a;
+                fixed = fixed | here;
+            } else if (count == 4) {
+                const int ways = Pairings(here, way);
+                if (ways == 0) return true;
+                if (ways == 1) {
+                    partner[way[0]] = way[1], partner[way[1]] = way[0];
+                    partner[way[2]] = way[3], partner[way[3]] = way[2];
+                    fixed = fixed | here;
+                }
+            }
+        }
+        TileSet on = p.left, free = p.free;
+        while (true) {
+            TileSet gone = free.Without(fixed);
+            (free & fixed).ForEach([&](int t) {
+                if (free.Has(partner[t])) {
+                    gone.Add(t);
+                    gone.Add(partner[t]);
+                }
+            });
+            if (gone.Empty()) return !on.Empty();
+            on = on.Without(gone);
+            free = free.Without(gone);
+            TileSet touched;
+            gone.ForEach([&](int t) { touched = touched | Blocks(t); });
+            (touched & on).Without(free).ForEach([&](int t) {
+                if (board_.IsFree(t, on)) free.Add(t);
+            });
+        }
+    }
+
+    bool OutOfBudget() {
+        if (stopped_ || cut_) return true;
+        if (nodes_ >= restartEnd_) {
+            cut_ = true;
+            return true;
+        }
+        if ((++nodes_ & 255) == 1) {
+            if (nodes_ >= budget_.nodes || stop_.stop_requested() ||
+                std::chrono::steady_clock::now() >= deadline_) {
+                stopped_ = true;
+            }
+        }
+        return stopped_;
+    }
+    bool Cut() const { return stopped_ || cut_; }
+
+    // How many tiles the removal of a and b makes free.
+    int Freed(const Position& p, int a, int b) const {
+        TileSet on = p.left;
+        on.Remove(a);
+        on.Remove(b);
+        int freed = 0;
+        ((Blocks(a) | Blocks(b)) & on).Without(p.free).ForEach([&](int t) {
+            if (board_.IsFree(t, on)) ++freed;
+        });
+        return freed;
+    }
+
+    // Nothing in the first search; after that a few points, fixed per move and search.
+    int Noise(int a, int b) const {
+        if (restarts_ == 0) return 0;
+        uint64_t state = restarts_ * 0x9E3779B97F4A7C15ull ^ keys_[static_cast<std::size_t>(a)] ^ (keys_[static_cast<std::size_t>(b)] << 1);
+        return static_cast<int>(Mix(state) % 64);
+    }
+
+    // The moves of a position, best first, into the buffer of its depth.
+    void Moves(const Position& p, std::vector<Move>& moves) const {
+        moves.clear();
+        // A free tile that blocks nothing stays so to the end: one such tile of a class
+        // stands for all of them, and a pair of two of them frees nothing and can always
+        // wait until its class goes off whole.
+        int tiles[kMostSolverTiles];
+        for (const TileSet& cls : board_.classes) {
+            const TileSet free = p.free & cls;
+            int n = 0, idle = -1;
+            free.ForEach([&](int t) {
+                if (Blocks(t).Meets(p.left)) tiles[n++] = t;
+                else if (idle < 0) idle = t;
+            });
+            if (idle >= 0) tiles[n++] = idle;
+            if (n < 2) continue;
+            const int left = (p.left & cls).Count();
+            for (int i = 0; i < n; ++i) {
+                for (int j = i + 1; j < n; ++j) {
+                    if (tiles[j] == idle && tiles[i] == idle) continue;
+                    moves.push_back({tiles[i], tiles[j], Freed(p, tiles[i], tiles[j]) * 8 - left + Noise(tiles[i], tiles[j])});
+                }
+            }
+        }
+        std::stable_sort(moves.begin(), moves.end(), [](const Move& m, const Move& n) { return m.score > n.score; });
+    }
+
+    bool Explore(Position p) {
+        const std::size_t depth = line_.size();
+        TakeWholeClasses(p);
+        if (p.left.Empty()) return true;
+        if (OutOfBudget()) return Back(depth);
+        if (lost_.Has(p.left, p.key) || PlainlyLost(p)) return Back(depth);
+        // A board that passed the full check keeps passing it until a class comes down to
+        // two or four tiles: what cleared it then clears it without the pairs taken since.
+        if (p.newPair && CannotClear(p)) return Back(depth);
+        p.newPair = false;
+        const std::size_t reduced = line_.size();
+        if (buffers_.size() <= reduced) buffers_.resize(reduced + 1);
+        std::vector<Move> moves = std::move(buffers_[reduced]);
+        Moves(p, moves);
+        const bool won = TryMoves(p, moves, depth, reduced);
+        buffers_[reduced] = std::move(moves);
+        return won;
+    }
+
+    bool TryMoves(const Position& p, const std::vector<Move>& moves, std::size_t depth, std::size_t reduced) {
+        for (const Move& m : moves) {
+            Position next = p;
+            Take(next, m.a, m.b);
+            if (Explore(next)) return true;
+            if (Cut()) return Back(depth);
+            line_.resize(reduced);
+        }
+        lost_.Add(p.left, p.key);
+        return Back(depth);
+    }
+
+    bool Back(std::size_t depth) {
+        line_.resize(depth);
+        return false;
+    }
+
+    const SolverBoard& board_;
+    SolverBudget budget_;
+    std::stop_token stop_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::vector<uint64_t> keys_;
+    LostTable lost_;
+    std::vector<SolverPair> line_;
+    std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse
+    int64_t nodes_ = 0;
+    bool stopped_ = false;
+    bool cut_ = false;  // this search reached its node limit
+    int64_t restartEnd_ = 0;
+    uint64_t restarts_ = 0;
+    static constexpr int64_t kFirstRestartNodes = 100;
+};
+
+}  // namespace
+
+SolverBoard ReadSolverBoard(const Grid& cells, const CodeGrid& codes) {
+    SolverBoard board;
+    std::map<int, int> tileAt;
+    for (int layer = 1; layer <= kTopLayer; ++layer) {
+        for (int y = 0; y < kGridRows; ++y) {
+            for (int x = 0; x < kGridColumns; ++x) {
+                if (cells.at(x, y, layer) != 1) continue;
+                if (board.tiles.size() >= kMostSolverTiles) {
+                    board.tooLarge = true;
+                    return board;
+                }
+                tileAt[CellIndex(x, y, layer)] = static_cast<int>(board.tiles.size());
+                SolverTile t;
+                t.x = static_cast<int16_t>(x);
+                t.y = static_cast<int16_t>(y);
+                t.layer = static_cast<int16_t>(layer);
+                board.tiles.push_back(t);
+            }
+        }
+    }
+    std::vector<TileCode> representatives;
+    for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+        SolverTile& t = board.tiles[i];
+        ReadBlockers(cells, tileAt, t);
+        board.all.Add(static_cast<int>(i));
+        t.match = MatchClassOf(codes.at(t.x, t.y, t.layer), representatives);
+        if (t.match < 0) {
+            board.unmatched = true;
+            continue;
+        }
+        if (static_cast<std::size_t>(t.match) >= board.classes.size()) board.classes.resize(static_cast<std::size_t>(t.match) + 1);
+        board.classes[static_cast<std::size_t>(t.match)].Add(static_cast<int>(i));
+    }
+    // What covers a tile lies one layer up; from the top down, each tile's closure is ready
+    // before the tiles under it need it.
+    for (std::size_t i = board.tiles.size(); i-- > 0;) {
+        SolverTile& t = board.tiles[i];
+        t.above = t.cover;
+        t.cover.ForEach([&](int c) { t.above = t.above | board.tiles[static_cast<std::size_t>(c)].above; });
+    }
+    for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+        const SolverTile& t = board.tiles[i];
+        (t.cover | t.left | t.right).ForEach([&](int j) { board.tiles[static_cast<std::size_t>(j)].blocks.Add(static_cast<int>(i)); });
+    }
+    return board;
+}
+
+SolveResult Solve(const Grid& cells, const CodeGrid& codes, const SolverBudget& budget, std::stop_token stop) {
+    SolveResult result;
+    const SolverBoard board = ReadSolverBoard(cells, codes);
+    if (board.tooLarge) return result;
+    if (board.unmatched) {
+        result.verdict = Verdict::Unwinnable;
+        return result;
+    }
+    for (const SolverTile& t : board.tiles) {
+        if (t.never) {
+            result.verdict = Verdict::Unwinnable;
+            return result;
+        }
+    }
+    Search search(board, budget, std::move(stop));
+    result.verdict = search.Run(result.pairs);
+    result.nodes = search.nodes();
+    return result;
+}
+
+}  // namespace kw

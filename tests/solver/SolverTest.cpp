@@ -1,0 +1,316 @@
+// The solver against the rules themselves: its view of free tiles against IsTileFree, its
+// verdicts against an exhaustive search written here, every winning line played through
+// ClickTile, hand-built positions, the deals of every shipped layout, budget and stop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/Layout.h"
+#include "board/Moves.h"
+#include "board/TestBoards.h"
+#include "solver/Solver.h"
+#include "support/Fakes.h"
+
+namespace kw::test {
+namespace {
+
+struct Coded {
+    Anchor at;
+    std::string code;
+};
+
+// A budget of positions alone: the verdicts do not hang on the speed of the build.
+SolveResult Decide(const Board& board) {
+    SolverBudget budget;
+    budget.time = std::chrono::hours(1);
+    return Solve(board.CellGrid, board.TileGrid, budget);
+}
+
+Board CodedBoard(const std::vector<Coded>& tiles) {
+    Board board;
+    InitBoard(board, {981, 677});
+    for (const Coded& t : tiles) {
+        PlaceTiles(board, {t.at});
+        board.TileGrid.at(t.at.x, t.at.y, t.at.layer) = t.code;
+    }
+    return board;
+}
+
+// A small generated layout: up to `most` tiles in a window of 13 columns and 7 rows (placed
+// anywhere from column 1 to column 33), up to three layers, footprints apart within a layer,
+// upper tiles resting anywhere. Pairs get codes of a few classes, so that classes of two,
+// four and six tiles, flowers and seasons of different ranks, and winds that do not match
+// all occur. Now and then a cell that is no tile (a digit 2) blocks for good.
+Board RandomSmallBoard(std::mt19937& rng, int most, bool walls) {
+    Board board;
+    InitBoard(board, {981, 677});
+    const int x0 = std::uniform_int_distribution<int>(1, 21)(rng);
+    const int layers = std::uniform_int_distribution<int>(1, 3)(rng);
+    const int want = 2 * std::uniform_int_distribution<int>(0, most / 2)(rng);
+    std::vector<Anchor> placed;
+    for (int tries = 0; tries < 400 && static_cast<int>(placed.size()) < want; ++tries) {
+        const Anchor a{x0 + std::uniform_int_distribution<int>(0, 12)(rng),
+                       std::uniform_int_distribution<int>(1, 7)(rng),
+                       std::uniform_int_distribution<int>(1, layers)(rng)};
+        bool clash = false;
+        for (const Anchor& b : placed) {
+            if (b.layer == a.layer && std::abs(b.x - a.x) < 2 && std::abs(b.y - a.y) < 2) clash = true;
+        }
+        if (!clash) placed.push_back(a);
+    }
+    if (placed.size() % 2 != 0) placed.pop_back();
+    std::shuffle(placed.begin(), placed.end(), rng);
+    static const std::vector<std::pair<std::string, std::string>> kPairs{
+        {"A1", "A1"}, {"A2", "A2"}, {"V3", "V3"}, {"F1", "F3"}, {"S2", "S4"},
+        {"W1", "W1"}, {"W2", "W3"}, {"D1", "D1"}, {"R5", "R5"}};
+    std::uniform_int_distribution<std::size_t> pick(0, kPairs.size() - 1);
+    for (std::size_t i = 0; i + 1 < placed.size(); i += 2) {
+        const auto& [c1, c2] = kPairs[pick(rng)];
+        board.TileGrid.at(placed[i].x, placed[i].y, placed[i].layer) = c1;
+        board.TileGrid.at(placed[i + 1].x, placed[i + 1].y, placed[i + 1].layer) = c2;
+    }
+    PlaceTiles(board, placed);
+    if (walls && std::uniform_int_distribution<int>(0, 3)(rng) == 0) {
+        const int x = x0 + std::uniform_int_distribution<int>(0, 12)(rng);
+        const int y = std::uniform_int_distribution<int>(1, 7)(rng);
+        const int layer = std::uniform_int_distribution<int>(1, layers)(rng);
+        if (board.CellGrid.at(x, y, layer) == 0) board.CellGrid.at(x, y, layer) = 2;
+    }
+    return board;
+}
+
+// The exhaustive reference: every legal pair in every position, by the game's own rules on
+// the grid itself. It remembers the positions it has already searched to the end, so that
+// it never searches one twice, and judges none without searching it.
+class Reference {
+public:
+    explicit Reference(Board board) : board_(std::move(board)), tiles_(TilesInDealOrder(board_.CellGrid)) {}
+
+    bool Winnable() { return Explore((uint32_t{1} << tiles_.size()) - 1); }
+
+private:
+    bool Explore(uint32_t left) {
+        if (left == 0) return true;
+        if (lost_.count(left)) return false;
+        std::vector<int> free;
+        for (std::size_t i = 0; i < tiles_.size(); ++i) {
+            const Anchor& t = tiles_[i];
+            if ((left >> i & 1) && IsTileFree(t.x, t.y, t.layer, board_.CellGrid)) free.push_back(static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            for (std::size_t j = i + 1; j < free.size(); ++j) {
+                const Anchor& a = tiles_[static_cast<std::size_t>(free[i])];
+                const Anchor& b = tiles_[static_cast<std::size_t>(free[j])];
+                if (!TilesMatch(board_.TileGrid.at(a.x, a.y, a.layer), board_.TileGrid.at(b.x, b.y, b.layer))) continue;
+                board_.CellGrid.at(a.x, a.y, a.layer) = 0;
+                board_.CellGrid.at(b.x, b.y, b.layer) = 0;
+                const bool won = Explore(left & ~(uint32_t{1} << free[i]) & ~(uint32_t{1} << free[j]));
+                board_.CellGrid.at(a.x, a.y, a.layer) = 1;
+                board_.CellGrid.at(b.x, b.y, b.layer) = 1;
+                if (won) return true;
+            }
+        }
+        lost_.insert(left);
+        return false;
+    }
+
+    Board board_;
+    std::vector<Anchor> tiles_;
+    std::set<uint32_t> lost_;
+};
+
+// Plays a winning line with the player's clicks; the fault, or empty when the board is cleared.
+std::string PlayLine(Board board, const std::vector<SolverPair>& line) {
+    PlayState play;
+    const auto target = GiveClickTargets(board, play);
+    for (std::size_t n = 0; n < line.size(); ++n) {
+        const SolverPair& p = line[n];
+        const Anchor a{p.x1, p.y1, p.layer1}, b{p.x2, p.y2, p.layer2};
+        if (!target.count(a) || !target.count(b)) return "pair " + std::to_string(n + 1) + " names no tile";
+        HoverOver(play, a);
+        if (ClickTile(board, play, target.at(a)) != ClickOutcome::Selected)
+            return "pair " + std::to_string(n + 1) + ": first tile not taken";
+        HoverOver(play, b);
+        if (ClickTile(board, play, target.at(b)) != ClickOutcome::Removed)
+            return "pair " + std::to_string(n + 1) + ": not removed";
+    }
+    if (board.TilesLeft != 0) return std::to_string(board.TilesLeft) + " tiles left after the line";
+    return "";
+}
+
+TEST(SolverBoardTest, FreeTilesAreThoseOfTheRuleInEveryPosition) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 1500; ++round) {
+        Board board = RandomSmallBoard(rng, 30, true);
+        const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
+        TileSet on = solver.all;
+        // Take tiles away in a random order and compare after each.
+        std::vector<int> order;
+        solver.all.ForEach([&](int i) { order.push_back(i); });
+        std::shuffle(order.begin(), order.end(), rng);
+        for (int gone : order) {
+            for (int i : order) {
+                if (!on.Has(i)) continue;
+                const SolverTile& t = solver.tiles[static_cast<std::size_t>(i)];
+                ASSERT_EQ(solver.IsFree(i, on), IsTileFree(t.x, t.y, t.layer, board.CellGrid))
+                    << "round " << round << " tile (" << t.x << "," << t.y << "," << t.layer << ")";
+            }
+            const SolverTile& g = solver.tiles[static_cast<std::size_t>(gone)];
+            board.CellGrid.at(g.x, g.y, g.layer) = 0;
+            on.Remove(gone);
+        }
+    }
+}
+
+TEST(SolverTest, AgreesWithTheExhaustiveSearchAndEveryWinningLineClearsTheBoard) {
+    std::mt19937 rng(2026);
+    int winnable = 0, unwinnable = 0;
+    for (int round = 0; round < 4000; ++round) {
+        const Board board = RandomSmallBoard(rng, 20, round % 2 == 0);
+        const bool expected = Reference(board).Winnable();
+        const SolveResult result = Decide(board);
+        ASSERT_NE(result.verdict, Verdict::Unknown) << "round " << round;
+        ASSERT_EQ(result.verdict == Verdict::Winnable, expected) << "round " << round;
+        if (expected) {
+            ++winnable;
+            ASSERT_EQ(PlayLine(board, result.pairs), "") << "round " << round;
+        } else {
+            ++unwinnable;
+        }
+    }
+    // Both answers must have been tried many times for the agreement to mean anything.
+    EXPECT_GT(winnable, 800);
+    EXPECT_GT(unwinnable, 800);
+}
+
+struct HandCase {
+    const char* name;
+    std::vector<Coded> tiles;
+    Verdict verdict;
+};
+
+// Four A1 tiles: one stacked on another at the left edge, two standing free. Taking the two
+// free ones first leaves the lower tile under its only partner.
+const std::vector<Coded> kFourOfAKind{
+    {{1, 1, 1}, "A1"}, {{1, 1, 2}, "A1"}, {{5, 1, 1}, "A1"}, {{9, 1, 1}, "A1"}};
+
+TEST(SolverTest, HandBuiltPositions) {
+    const std::vector<HandCase> cases{
+        {"empty board", {}, Verdict::Winnable},
+        {"a pair stacked on its only partner", {{{3, 3, 1}, "R4"}, {{3, 3, 2}, "R4"}}, Verdict::Unwinnable},
+        {"a pair half a tile off its partner below", {{{3, 3, 1}, "R4"}, {{4, 4, 2}, "R4"}}, Verdict::Unwinnable},
+        {"four of a kind, one wrong first pair", kFourOfAKind, Verdict::Winnable},
+        {"flowers of different ranks match", {{{1, 1, 1}, "F1"}, {{5, 1, 1}, "F3"}}, Verdict::Winnable},
+        {"winds of different ranks do not", {{{1, 1, 1}, "W1"}, {{5, 1, 1}, "W2"}}, Verdict::Unwinnable},
+        {"a tile without a partner", {{{1, 1, 1}, "A1"}, {{5, 1, 1}, "A1"}, {{9, 1, 1}, "D2"}}, Verdict::Unwinnable},
+        {"a pair whose partners block each other's sides",
+         {{{3, 1, 1}, "V2"}, {{5, 1, 1}, "V7"}, {{7, 1, 1}, "V7"}, {{9, 1, 1}, "V2"}},
+         Verdict::Winnable},
+        {"two pairs, each under a tile of the other",
+         {{{1, 1, 1}, "A1"}, {{1, 1, 2}, "A2"}, {{9, 1, 1}, "A2"}, {{9, 1, 2}, "A1"}},
+         Verdict::Unwinnable},
+    };
+    for (const HandCase& c : cases) {
+        const Board board = CodedBoard(c.tiles);
+        const SolveResult result = Decide(board);
+        EXPECT_EQ(result.verdict, c.verdict) << c.name;
+        if (c.verdict == Verdict::Winnable) {
+            EXPECT_EQ(PlayLine(board, result.pairs), "") << c.name;
+        }
+    }
+}
+
+TEST(SolverTest, FourOfAKindEveryFirstPairInBothClickOrders) {
+    struct FirstPair {
+        int a, b;
+        Verdict after;
+    };
+    // Tiles 0..3 of kFourOfAKind; tile 0 is the covered one and cannot be taken first.
+    const std::vector<FirstPair> firsts{{1, 2, Verdict::Winnable}, {1, 3, Verdict::Winnable},
+                                        {2, 3, Verdict::Unwinnable}};
+    for (const FirstPair& f : firsts) {
+        for (bool swapped : {false, true}) {
+            Board board = CodedBoard(kFourOfAKind);
+            PlayState play;
+            const auto target = GiveClickTargets(board, play);
+            const Anchor first = kFourOfAKind[static_cast<std::size_t>(swapped ? f.b : f.a)].at;
+            const Anchor second = kFourOfAKind[static_cast<std::size_t>(swapped ? f.a : f.b)].at;
+            HoverOver(play, first);
+            ASSERT_EQ(ClickTile(board, play, target.at(first)), ClickOutcome::Selected);
+            HoverOver(play, second);
+            ASSERT_EQ(ClickTile(board, play, target.at(second)), ClickOutcome::Removed);
+            EXPECT_EQ(Decide(board).verdict, f.after)
+                << "first pair " << f.a << "," << f.b << (swapped ? " clicked the other way" : "");
+        }
+    }
+}
+
+// Fewer deals where the sanitizers make every position thirty times dearer.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDealsPerLayout = 60;
+#else
+constexpr int kDealsPerLayout = 300;
+#endif
+
+TEST(SolverTest, EveryDealOfEveryShippedLayoutIsWinnable) {
+    const auto dir = std::filesystem::path(KWINTEL_DATA_DIR) / "Data2";
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".lay") continue;
+        ++layouts;
+        Board board;
+        InitBoard(board, {981, 677});
+        std::string error;
+        ASSERT_TRUE(LoadLayout(board, dir, entry.path().filename().string(), error)) << error;
+        SeededRandom random(static_cast<uint32_t>(layouts));
+        RecordingDialogs dialogs;
+        for (int deal = 0; deal < kDealsPerLayout; ++deal) {
+            ASSERT_TRUE(DealTiles(board, random, dialogs)) << entry.path();
+            const SolveResult result = Decide(board);
+            EXPECT_EQ(result.verdict, Verdict::Winnable) << entry.path() << " deal " << deal;
+            if (result.verdict == Verdict::Winnable) {
+                ASSERT_EQ(PlayLine(board, result.pairs), "") << entry.path() << " deal " << deal;
+            }
+        }
+    }
+    EXPECT_GE(layouts, 9);
+}
+
+// A whole turtle filled at random with the common deck: hard enough to need many positions.
+Board RandomTurtle(uint32_t seed) {
+    Board board = BoardWith(ClassicTurtle());
+    std::vector<std::string> deck;
+    for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "V1", "V2", "V3",
+                             "V4", "V5", "V6", "V7", "V8", "V9", "R1", "R2", "R3", "R4", "R5", "R6",
+                             "R7", "R8", "R9", "W1", "W2", "W3", "W4", "D1", "D2", "D3", "F1", "S1"}) {
+        for (int k = 0; k < 4; ++k) deck.push_back(code);
+    }
+    std::mt19937 rng(seed);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    std::size_t n = 0;
+    for (const Anchor& a : ClassicTurtle()) board.TileGrid.at(a.x, a.y, a.layer) = deck[n++];
+    return board;
+}
+
+TEST(SolverTest, BudgetAndStopGiveUnknown) {
+    const Board board = RandomTurtle(11);
+    SolverBudget tiny;
+    tiny.nodes = 1;
+    EXPECT_EQ(Solve(board.CellGrid, board.TileGrid, tiny).verdict, Verdict::Unknown);
+    std::stop_source stop;
+    stop.request_stop();
+    const SolveResult stopped = Solve(board.CellGrid, board.TileGrid, {}, stop.get_token());
+    EXPECT_EQ(stopped.verdict, Verdict::Unknown);
+    EXPECT_TRUE(stopped.pairs.empty());
+    // With the budget the same board is decided.
+    EXPECT_NE(Decide(board).verdict, Verdict::Unknown);
+}
+
+}  // namespace
+}  // namespace kw::test
