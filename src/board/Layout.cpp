@@ -22,11 +22,7 @@ CellOfPosition CellAt(int p) {
 }
 
 // Reads up to `wanted` lines; lines may end in CR LF or LF.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file, int wanted) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<std::vector<std::string>> ReadLines(std::istream& in, int wanted) {
     std::vector<std::string> lines;
     std::string line;
     while (static_cast<int>(lines.size()) < wanted && std::getline(in, line)) {
@@ -37,14 +33,24 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& f
     return lines;
 }
 
-std::string Quoted(const std::filesystem::path& file) {
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file, int wanted) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return ReadLines(in, wanted);
+}
+
+std::string Quoted(const std::string& fileName) {
     // Appended rather than "\"" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on a
     // literal put in front of a temporary string.
     std::string quoted(1, '"');
-    quoted += file.filename().string();
+    quoted += fileName;
     quoted += '"';
     return quoted;
 }
+
+bool NameFits(const std::string& name) { return name.size() <= kLayoutNameLimit; }
 
 std::string CheckGrid(const std::string& grid) {
     if (static_cast<int>(grid.size()) < kLayoutGridLength) {
@@ -65,32 +71,53 @@ std::string CheckGrid(const std::string& grid) {
     return {};
 }
 
-}  // namespace
 
-std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, std::string& error) {
-    const auto lines = ReadLines(file, 3);
+std::optional<LayoutFile> ReadLayout(const std::optional<std::vector<std::string>>& lines,
+                                     const std::string& fileName, std::string& error) {
     if (!lines) {
-        error = "Het opstellingsbestand " + Quoted(file) + " kan niet gelezen worden.";
+        error = "Het opstellingsbestand " + Quoted(fileName) + " kan niet gelezen worden.";
         return std::nullopt;
     }
     if (lines->size() < 3) {
-        error = "Het opstellingsbestand " + Quoted(file) + " is onvolledig: het telt " +
+        error = "Het opstellingsbestand " + Quoted(fileName) + " is onvolledig: het telt " +
                 std::to_string(lines->size()) + " regel(s) in plaats van 3.";
+        return std::nullopt;
+    }
+    if (!NameFits((*lines)[1])) {
+        error = "Het opstellingsbestand " + Quoted(fileName) + " is beschadigd: de naam op de " +
+                "tweede regel telt " + std::to_string((*lines)[1].size()) + " tekens, meer dan " +
+                std::to_string(kLayoutNameLimit) + ".";
         return std::nullopt;
     }
     const std::string fault = CheckGrid((*lines)[2]);
     if (!fault.empty()) {
-        error = "Het opstellingsbestand " + Quoted(file) + " is beschadigd: " + fault;
+        error = "Het opstellingsbestand " + Quoted(fileName) + " is beschadigd: " + fault;
         return std::nullopt;
     }
     return LayoutFile{(*lines)[1], (*lines)[2].substr(0, kLayoutGridLength)};
 }
 
-std::optional<std::string> ReadLayoutName(const std::filesystem::path& file) {
-    const auto lines = ReadLines(file, 2);
-    if (!lines || lines->size() < 2) return std::nullopt;
+std::optional<std::string> NameOf(const std::optional<std::vector<std::string>>& lines) {
+    if (!lines || lines->size() < 2 || !NameFits((*lines)[1])) return std::nullopt;
     return (*lines)[1];
 }
+
+}  // namespace
+
+std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, std::string& error) {
+    return ReadLayout(ReadLines(file, 3), file.filename().string(), error);
+}
+
+std::optional<LayoutFile> ReadLayoutFile(std::istream& in, const std::string& fileName,
+                                         std::string& error) {
+    return ReadLayout(ReadLines(in, 3), fileName, error);
+}
+
+std::optional<std::string> ReadLayoutName(const std::filesystem::path& file) {
+    return NameOf(ReadLines(file, 2));
+}
+
+std::optional<std::string> ReadLayoutName(std::istream& in) { return NameOf(ReadLines(in, 2)); }
 
 int16_t StoreLayoutGrid(const std::string& grid, Grid& target) {
     int16_t tiles = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace kw {
 
 inline constexpr int kLayoutGridLength = 3400;
+// The longest name the settings file can store for the current layout (a 16-bit count).
+inline constexpr std::size_t kLayoutNameLimit = 0xFFFF;
 inline constexpr const char* kLayoutErrorTitle = "OEPS ! EEN FOUT !";
 
 struct LayoutFile {
@@ -19,11 +22,17 @@ struct LayoutFile {
 };
 
 // Reads and checks a layout file. On a fault, nothing and a Dutch message naming the file
-// and the fault.
+// and the fault. A name longer than kLayoutNameLimit is a fault: the settings could not
+// hold it, and the next start would keep the layout's scores under a cut name.
 std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, std::string& error);
+// The same for a layout file's bytes already opened as a stream under the given name.
+std::optional<LayoutFile> ReadLayoutFile(std::istream& in, const std::string& fileName,
+                                         std::string& error);
 
-// The name line of a layout file, or nothing when it has fewer than two lines.
+// The name line of a layout file, or nothing when it has fewer than two lines or a name
+// longer than kLayoutNameLimit.
 std::optional<std::string> ReadLayoutName(const std::filesystem::path& file);
+std::optional<std::string> ReadLayoutName(std::istream& in);
 
 // Writes a checked grid line into layers 1..5 of a grid; returns the number of tiles.
 int16_t StoreLayoutGrid(const std::string& grid, Grid& target);

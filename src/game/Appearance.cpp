@@ -9,6 +9,7 @@
 
 #include "game/MainWindowEvents.h"
 #include "render/Sprites.h"
+#include "store/DataFile.h"
 
 namespace kw {
 
@@ -191,6 +192,9 @@ void MarkAppearanceMenus(Program& p) {
 }
 
 void LoadSettings(Program& p) {
+    // What a copy killed while it wrote left behind; no running copy holds it.
+    RemoveStaleTemporaries(p.paths.SettingsFile());
+    RemoveStaleTemporaries(p.paths.ScoreFile());
     SettingsLoad outcome = SettingsLoad::DefaultsNotSaved;
     PrepareUserData(p.paths);  // a failure shows as the settings file that cannot be saved
     try {

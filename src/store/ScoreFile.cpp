@@ -1,8 +1,9 @@
 #include "store/ScoreFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "store/DataFile.h"
 
 namespace kw {
 
@@ -164,23 +165,24 @@ std::optional<std::string> ReadAll(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char chunk[4096];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return bytes;
 }
 
-// The file's bytes for a change: empty for a file that does not exist yet.
+// The file's bytes for a change: empty for a file that does not exist yet. A read-only
+// file is not changed.
 ScoreWrite LoadForWrite(const std::filesystem::path& file, std::string& text) {
     std::error_code ec;
-    const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
-    if (!std::filesystem::is_directory(dir, ec)) return ScoreWrite::NoDirectory;
     const auto status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found) {
         text.clear();
         return ScoreWrite::Done;
     }
-    if (ec || status.type() != std::filesystem::file_type::regular) return ScoreWrite::Failed;
-    if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    if (ec || status.type() != std::filesystem::file_type::regular || IsReadOnlyFile(file))
         return ScoreWrite::Failed;
     auto bytes = ReadAll(file);
     if (!bytes) return ScoreWrite::Failed;
@@ -188,40 +190,26 @@ ScoreWrite LoadForWrite(const std::filesystem::path& file, std::string& text) {
     return ScoreWrite::Done;
 }
 
-// Writes the whole text beside the file and lets it replace the old one.
 ScoreWrite Commit(const std::filesystem::path& file, const std::string& text,
                   const ReplaceStep& replace) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return ScoreWrite::Failed;
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return ScoreWrite::Failed;
-        }
-    }
-    if (!replace(temp, file)) {
-        std::filesystem::remove(temp, ec);
-        return ScoreWrite::Failed;
-    }
-    return ScoreWrite::Done;
+    return ReplaceFileBytes(file, text, replace) ? ScoreWrite::Done : ScoreWrite::Failed;
 }
 
-// Loads the file, lets `change` edit its text and writes it back when the text changed.
+// Loads the file, lets `change` edit its text and writes it back when the text changed, all
+// under the directory's lock so that a change of another copy of the game is never lost.
 template <typename Change>
 ScoreWrite ChangeFile(const std::filesystem::path& file, Change change,
                       const ReplaceStep& replace = RenameOver) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(DirectoryOf(file), ec)) return ScoreWrite::NoDirectory;
+    const DataLock lock(DirectoryOf(file));
+    if (!lock.held()) return ScoreWrite::Failed;
     std::string text;
     const ScoreWrite loaded = LoadForWrite(file, text);
     if (loaded != ScoreWrite::Done) return loaded;
     const std::string before = text;
     change(text);
-    if (text == before && std::filesystem::exists(file)) return ScoreWrite::Done;
+    if (text == before && std::filesystem::exists(file, ec)) return ScoreWrite::Done;
     return Commit(file, text, replace);
 }
 
@@ -298,33 +286,37 @@ void AppendProfileSection(std::string& text, std::string_view section) {
     text += kNewLine;
 }
 
+std::string ScoreSectionName(std::string_view table) {
+    std::string name;
+    for (const char c : table) {
+        if (c == '\r' || c == '\n' || c == '\0') continue;
+        name += c == ']' ? ')' : c;
+    }
+    return name;
+}
+
 std::optional<SectionList> ReadScoreSection(const std::filesystem::path& file,
-                                            std::string_view section) {
+                                            std::string_view table) {
     const auto text = ReadAll(file);
     if (!text) return std::nullopt;
-    return ReadProfileSection(*text, section);
+    return ReadProfileSection(*text, ScoreSectionName(table));
 }
 
 std::optional<std::string> ReadScoreValue(const std::filesystem::path& file,
-                                          std::string_view section, std::string_view key) {
+                                          std::string_view table, std::string_view key) {
     const auto text = ReadAll(file);
     if (!text) return std::nullopt;
-    return ReadProfileValue(*text, section, key);
+    return ReadProfileValue(*text, ScoreSectionName(table), key);
 }
 
-ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view section,
+ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view table,
                            std::string_view key, std::string_view value) {
-    return WriteScoreValues(file, section, {{std::string(key), std::string(value)}});
+    return WriteScoreValues(file, table, {{std::string(key), std::string(value)}});
 }
 
-bool RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    return !ec;
-}
-
-ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view section,
+ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view table,
                             const KeyValues& values, const ReplaceStep& replace) {
+    const std::string section = ScoreSectionName(table);
     if (!Storable(section, values)) return ScoreWrite::Failed;
     return ChangeFile(
         file,
@@ -334,14 +326,16 @@ ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view 
         replace);
 }
 
-ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view section) {
+ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view table) {
+    const std::string section = ScoreSectionName(table);
     if (!Storable(section, {})) return ScoreWrite::Failed;
     return ChangeFile(file, [&](std::string& text) { AppendProfileSection(text, section); });
 }
 
 // A header without key lines gets the ten keys under it: a second section of the same name
 // would never be read, and every new game would append one more.
-ScoreWrite EnsureScoreSection(const std::filesystem::path& file, std::string_view section) {
+ScoreWrite EnsureScoreSection(const std::filesystem::path& file, std::string_view table) {
+    const std::string section = ScoreSectionName(table);
     if (ReadScoreSection(file, section)) return ScoreWrite::Done;
     if (!Storable(section, {})) return ScoreWrite::Failed;
     return ChangeFile(file, [&](std::string& text) {
@@ -354,8 +348,8 @@ ScoreWrite EnsureScoreSection(const std::filesystem::path& file, std::string_vie
     });
 }
 
-ScoreWrite ClearScores(const std::filesystem::path& file, std::string_view section) {
-    return WriteScoreValues(file, section, EmptyPlaces());
+ScoreWrite ClearScores(const std::filesystem::path& file, std::string_view table) {
+    return WriteScoreValues(file, table, EmptyPlaces());
 }
 
 }  // namespace kw

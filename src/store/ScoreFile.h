@@ -4,8 +4,9 @@
 // The format is handled here without any platform call. A write changes only the bytes it
 // has to: a key's line is replaced in place, a missing key goes after the last line of its
 // section, a missing section at the end of the file. Section and key names match without
-// regard to letter case. Every write goes to a temporary file beside the score file that
-// is then renamed over it, so a failed write leaves the old file whole.
+// regard to letter case. Every change is a read-modify-write under the data directory's
+// lock, written through a temporary file of its own (store/DataFile.h), so a failed write
+// leaves the old file whole and two copies of the game never lose each other's entries.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "store/DataFile.h"
 
 namespace kw {
 
@@ -59,40 +62,39 @@ void AppendProfileSection(std::string& text, std::string_view section);
 enum class ScoreWrite {
     Done,
     NoDirectory,  // the directory that should hold the file does not exist
-    Failed,       // the file could not be read, written or replaced; the old file is whole
+    Failed,       // the file could not be read, written or replaced, or is read-only, or the
+                  // table's name is blank; the old file is whole
 };
 
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
-// The last step of every write: the temporary file, holding the whole new text, takes the
-// score file's place. False when it did not; the temporary file is then removed and the old
-// file stays as it was. Tests pass a step of their own to watch the moment or to fail it.
-using ReplaceStep =
-    std::function<bool(const std::filesystem::path& temporary, const std::filesystem::path& file)>;
-bool RenameOver(const std::filesystem::path& temporary, const std::filesystem::path& file);
+// The section that holds a table: the table's name with "]" as ")" and without CR, LF and
+// NUL, which a section header cannot hold. The operations below take a table's name and
+// find its section through this, so reading, writing and clearing always agree.
+std::string ScoreSectionName(std::string_view table);
 
 // A missing or unreadable file reads as a file without sections.
 std::optional<SectionList> ReadScoreSection(const std::filesystem::path& file,
-                                            std::string_view section);
+                                            std::string_view table);
 
 // The value of one key (leading spaces dropped), or nothing when it is missing.
 std::optional<std::string> ReadScoreValue(const std::filesystem::path& file,
-                                          std::string_view section, std::string_view key);
+                                          std::string_view table, std::string_view key);
 
-ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view section,
+ScoreWrite WriteScoreValue(const std::filesystem::path& file, std::string_view table,
                            std::string_view key, std::string_view value);
 
 // Several keys of one section in a single write: either all of them land or none.
-ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view section,
+ScoreWrite WriteScoreValues(const std::filesystem::path& file, std::string_view table,
                             const KeyValues& values, const ReplaceStep& replace = RenameOver);
 
-ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view section);
+ScoreWrite AppendEmptySection(const std::filesystem::path& file, std::string_view table);
 
 // Appends a fresh section when reading the section yields nothing; a header that stands
 // without key lines gets the ten empty keys under it instead of a second header.
-ScoreWrite EnsureScoreSection(const std::filesystem::path& file, std::string_view section);
+ScoreWrite EnsureScoreSection(const std::filesystem::path& file, std::string_view table);
 
 // Plaats1= to Plaats10= with empty values; the keys stay.
-ScoreWrite ClearScores(const std::filesystem::path& file, std::string_view section);
+ScoreWrite ClearScores(const std::filesystem::path& file, std::string_view table);
 
 }  // namespace kw

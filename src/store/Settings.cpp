@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "store/DataFile.h"
+
 namespace kw {
 
 namespace {
@@ -124,30 +126,15 @@ bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& fi
     std::string bytes = EncodeSettings(settings);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    if (IsReadOnlyFile(file)) return false;
+    const DataLock lock(DirectoryOf(file));
+    if (!lock.held()) return false;
     if (std::filesystem::exists(file, ec)) {
         const auto old = ReadAll(file);
         if (!old) return false;
         if (old->size() > bytes.size()) bytes.append(*old, bytes.size());
     }
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return ReplaceFileBytes(file, bytes);
 }
 
 bool ReadSettingsFile(Settings& settings, const std::filesystem::path& file) {

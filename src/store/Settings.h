@@ -38,9 +38,9 @@ std::string EncodeSettings(const Settings& settings);
 // as it was, when the bytes end before the last field does.
 bool DecodeSettings(std::string_view bytes, Settings& settings);
 
-// Writes the record at offset 0 and keeps whatever the old file held behind it. The new
-// file is written beside the old one and renamed over it. False on any failure; the old
-// file is then untouched.
+// Writes the record at offset 0 and keeps whatever the old file held behind it, under the
+// data directory's lock and through a temporary file of its own (store/DataFile.h). A
+// read-only file is left as it is. False on any failure; the old file is then untouched.
 bool WriteSettingsFile(const Settings& settings, const std::filesystem::path& file);
 
 // False when the file cannot be read or is too short for the record; the record then

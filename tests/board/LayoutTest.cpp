@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "board/Layout.h"
 #include "support/Fakes.h"
@@ -111,6 +112,31 @@ TEST_P(RefusedLayouts, AreRefusedWithAMessageNamingTheFileAndChangeNothing) {
         << error;
     EXPECT_EQ(board.CellGrid.cells, before.cells);
     EXPECT_EQ(board.TilesLeft, 2);
+}
+
+// The settings file holds a name in a 16-bit count: a layout whose name needs more is refused
+// by every reader, so it can neither be played nor chosen.
+TEST_F(LayoutFiles, ANameLongerThanTheSettingsCanHoldIsRefused) {
+    for (const std::size_t length : {kLayoutNameLimit, kLayoutNameLimit + 1}) {
+        const std::string name(length, 'n');
+        const std::string text = "kwintel\r\n" + name + "\r\n" + EmptyGrid() + "\r\n";
+        Write("lang.lay", text);
+        const bool fits = length <= kLayoutNameLimit;
+        error.clear();
+        EXPECT_EQ(LoadLayout(board, dir.path(), "lang.lay", error), fits) << length;
+        EXPECT_EQ(ReadLayoutName(dir.path() / "lang.lay").has_value(), fits) << length;
+        std::istringstream stream(text), nameOnly(text);
+        std::string streamError;
+        EXPECT_EQ(ReadLayoutFile(stream, "lang.lay", streamError).has_value(), fits) << length;
+        EXPECT_EQ(ReadLayoutName(nameOnly).has_value(), fits) << length;
+        if (fits) {
+            EXPECT_EQ(ReadLayoutName(dir.path() / "lang.lay"), name);
+            continue;
+        }
+        EXPECT_EQ(error, "Het opstellingsbestand \"lang.lay\" is beschadigd: de naam op de tweede regel "
+                         "telt 65536 tekens, meer dan 65535.");
+        EXPECT_EQ(streamError, error);
+    }
 }
 
 }  // namespace

@@ -203,6 +203,7 @@ TEST_F(LayoutChooser, ABrokenLayoutFileIsNotListed) {
     Load();
     WriteFile("Data2/kapot.lay", "kwintel\r\nKapot\r\n0101\r\n");
     WriteFile("Data2/kort.lay", "kwintel\r\n");
+    WriteFile("Data2/lang.lay", LayoutText(std::string(65536, 'x'), kFourFreeTiles));  // cannot be kept
     Open();
     EXPECT_EQ(m.lstOpstellingen.items, (std::vector<std::string>{"Proef"}));
     EXPECT_EQ(m.fileBestand, (std::vector<std::string>{"Klassiek.lay"}));

@@ -126,6 +126,19 @@ TEST_F(FailedStart, ARefusedLayoutShowsWhyAndLeavesNoGame) {
     ExpectNoGameRunning();
 }
 
+// The settings keep a name in at most 65,535 bytes; a longer one would come back cut and
+// keep its scores under a second table.
+TEST_F(FailedStart, ALayoutWhoseNameTheSettingsCannotHoldIsRefused) {
+    RunningGameThenStart(LayoutText(std::string(65536, 'x'), kFourFreeTiles));
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+    const test::MessageCall& box = fakes.dialogs.messages[0];
+    EXPECT_EQ(box.title, "OEPS ! EEN FOUT !");
+    EXPECT_EQ(box.icon, MessageIcon::Critical);
+    EXPECT_NE(box.text.find("\"Klassiek.lay\""), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("65536 tekens, meer dan 65535"), std::string::npos) << box.text;
+    ExpectNoGameRunning();
+}
+
 TEST_F(FailedStart, ALayoutNameWithAPathIsRefused) {
     WriteFile("Geheim.lay", LayoutText("Geheim", kFourFreeTiles));
     Load();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "forms/ScoreWindows.h"
 #include "game/Scores.h"
 #include "support/Fakes.h"
 
@@ -110,6 +111,48 @@ TEST_F(GameScores, TheMenuOpensTheScoreWindowInViewMode) {
     ShowScoreWindow(p);
     EXPECT_EQ(p.scores.ScoreEntryMode, 0);
     EXPECT_EQ(fakes.dialogs.modals, std::vector<ModalWindow>{ModalWindow::frmScores});
+}
+
+// A layout's name line may hold "]" or a CR, which a section header cannot: its table is kept
+// under the name with ")" and without the CR, through the whole way from the game's start
+// to the score window and "Wissen scores", with no warning.
+TEST_F(GameScores, ALayoutNameWithABracketKeepsItsScoresAllTheWay) {
+    const std::string name = "Toren ]2[\r";
+    fs::create_directories(p.paths.Layouts());
+    std::ofstream(p.paths.Layouts() / "toren.lay", std::ios::binary)
+        << "kwintel\r\n" << name << "\r\n" << std::string(3400, '0') << "\r\n";
+    p.settings.LayoutName = name;
+    p.game.GameMode = 0;
+    PrepareGameScoreSection(p);
+    p.game.ElapsedSeconds = 90;
+    ResultWindowModel result;
+    ScoreWindowModel entry;
+    fakes.dialogs.onModal[ModalWindow::frmScores2] = [&] {
+        LoadResultWindow(p, result);
+        ResultSluitenClick(p, result);
+    };
+    fakes.dialogs.onModal[ModalWindow::frmScores] = [&] {
+        LoadScoreWindow(p, entry);
+        ChangeName(entry, "Anna");
+        ScoreSluitenClick(p, entry);
+    };
+    EnterGameScore(p, "");
+    EXPECT_TRUE(entry.closed);
+    EXPECT_TRUE(fakes.dialogs.messages.empty());
+    EXPECT_NE(Bytes(p.paths.ScoreFile()).find("[Toren )2[]\r\nPlaats1=Anna@90#0\xA7"), std::string::npos);
+
+    fakes.dialogs.onModal.clear();
+    ScoreWindowModel view;
+    LoadScoreWindow(p, view);
+    ASSERT_EQ(view.cboOpstelling.items, std::vector<std::string>{name});
+    EXPECT_EQ(view.lblNaamSpeler[0].caption, "Anna");
+    EXPECT_TRUE(view.lblNaamSpeler[0].visible);
+    fakes.dialogs.answers = {MessageAnswer::Yes};
+    ScoreWissenClick(p, view);
+    EXPECT_EQ(ReadScoreValue(p.paths.ScoreFile(), name, "Plaats1"), "");
+    EXPECT_EQ(fakes.dialogs.messages.size(), 1u);  // the question, no warning
+    LoadTopTimes(p, "");
+    EXPECT_EQ(p.scores.TopTimes[0], EmptyTime);
 }
 
 }  // namespace

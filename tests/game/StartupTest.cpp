@@ -363,5 +363,37 @@ INSTANTIATE_TEST_SUITE_P(
                                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A read-only settings file is the player's wish: the start and every later change leave it
+// as it is, byte for byte and mode, and say so once.
+TEST_F(StartUp, AReadOnlySettingsFileIsLeftAsItIsWithOneWarning) {
+    Settings s = Defaults();
+    s.DateFormat = "YYYY-MM-DD";  // the start would write DD/MM/YYYY over it
+    WriteSettings(s);
+    const auto file = p.paths.SettingsFile();
+    const std::string before = ReadBytes(file);
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
+    std::filesystem::permissions(file, readOnly);
+    Load();
+    MenuClick(p, MenuCommand::TekstTonen);
+    EXPECT_EQ(MessagesTitled("EVEN OPLETTEN.").size(), 1u);
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), readOnly);
+    EXPECT_TRUE(p.frmKwintel.mnuTekstTonen.checked);  // the choice holds for this run
+}
+
+// What a copy killed in the middle of a write left behind goes at the next start; other
+// files of the data directory stay.
+TEST_F(StartUp, RemovesTheTemporaryFilesOfAnInterruptedWrite) {
+    for (const char* name : {"Data/Scores.dat.tmp.k1ll3d", "Data/Parameters.prm.tmp.h4lf00", "Data/Scores.dat.tmp",
+                             "Data/Scores.dat", "Data/Notities.txt"})
+        WriteFile(name, "half");
+    Load();
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(p.paths.Data()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".kwintel.lock", "Notities.txt", "Parameters.prm", "Scores.dat"}));
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -6,11 +6,13 @@
 
 #include "store/ScoreFile.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 
 namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -213,7 +215,8 @@ TEST_F(ScoreFileTest, SeveralKeysLandInOneWrite) {
 // The names in the data directory.
 std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename() != kDataLockName) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -249,22 +252,19 @@ TEST_F(ScoreFileTest, AFailedReplacementIsReportedAndLeavesTheOldBytes) {
     EXPECT_EQ(Entries(data), std::vector<std::string>{kScoreFileName});
 }
 
-// A directory where the temporary file would go: the temporary cannot be written.
+// A temporary file that cannot be written whole (the file-size limit stops it part-way)
+// fails every writer: the old bytes stay and no temporary file is left behind.
 TEST_F(ScoreFileTest, ATemporaryFileThatCannotBeWrittenIsAFailedWrite) {
     Start("two-tables.dat");
-    fs::path temporary;
-    const ReplaceStep note = [&](const fs::path& from, const fs::path& to) {
-        temporary = from;
-        return RenameOver(from, to);
-    };
-    ASSERT_EQ(WriteScoreValues(file, "Klassiek", {{"Plaats1", kEntry}}, note), ScoreWrite::Done);
     const std::string before = Bytes();
-    fs::create_directory(temporary);
-    for (ScoreWrite result : {WriteScoreValue(file, "Klassiek", "Plaats2", kEntry),
-                              ClearScores(file, "Klassiek"), AppendEmptySection(file, "Vlinder")})
-        EXPECT_EQ(result, ScoreWrite::Failed);
+    {
+        const test::FileSizeLimit limit(before.size() / 2);
+        for (ScoreWrite result : {WriteScoreValue(file, "Klassiek", "Plaats2", kEntry),
+                                  ClearScores(file, "Klassiek"), AppendEmptySection(file, "Vlinder")})
+            EXPECT_EQ(result, ScoreWrite::Failed);
+    }
     EXPECT_EQ(Bytes(), before);
-    EXPECT_TRUE(fs::is_directory(temporary));
+    EXPECT_EQ(Entries(data), std::vector<std::string>{kScoreFileName});
 }
 
 TEST_F(ScoreFileTest, AMissingDataDirectoryIsReportedAndNotCreated) {
@@ -295,9 +295,44 @@ TEST_F(ScoreFileTest, AScoreFileThatIsADirectoryFailsWithoutHarm) {
 TEST_F(ScoreFileTest, TextThatWouldBreakALineIsRefused) {
     Start("two-tables.dat");
     EXPECT_EQ(WriteScoreValue(file, "Klassiek", "Plaats1", "Anna\r\n[Klassiek]"), ScoreWrite::Failed);
-    EXPECT_EQ(WriteScoreValue(file, "Klas]siek", "Plaats1", "x"), ScoreWrite::Failed);
+    EXPECT_EQ(WriteScoreValue(file, " \r\n\0"s, "Plaats1", "x"), ScoreWrite::Failed);  // blank
     EXPECT_EQ(WriteScoreValue(file, "Klassiek", "Plaats=1", "x"), ScoreWrite::Failed);
     EXPECT_EQ(Bytes(), Fixture("two-tables.dat"));
+}
+
+// ---- table names that a section header cannot hold ------------------------------------------
+
+TEST(ScoreSectionName, TurnsBracketsAndDropsLineBreaksAndNul) {
+    struct Case {
+        std::string table, section;
+    };
+    for (const Case& c : {Case{"Klassiek", "Klassiek"}, {"A]B", "A)B"}, {"]]", "))"}, {"[x]", "[x)"},
+                          {"Toren\r2", "Toren2"}, {"a\r\nb\n", "ab"}, {"nul\0teken"s, "nulteken"},
+                          {"", ""}, {"\xE9t\xE9 ]", "\xE9t\xE9 )"}}) {
+        EXPECT_EQ(ScoreSectionName(c.table), c.section) << c.table;
+    }
+}
+
+// Every operation finds the table under the same section, so its places are kept, shown and
+// cleared like any other table's.
+TEST_F(ScoreFileTest, ATableWhoseNameHoldsABracketOrALineBreakKeepsItsPlaces) {
+    Start("two-tables.dat");
+    const std::string before = Bytes();
+    const std::string table = "Toren ]1[\r2\0"s;
+    ASSERT_EQ(EnsureScoreSection(file, table), ScoreWrite::Done);
+    ASSERT_EQ(WriteScoreValue(file, table, "Plaats1", kEntry), ScoreWrite::Done);
+    EXPECT_EQ(Bytes().substr(0, before.size()), before);
+    EXPECT_NE(Bytes().find("\r\n[Toren )1[2]\r\nPlaats1=" + kEntry + "\r\nPlaats2=\r\n"), std::string::npos);
+    EXPECT_EQ(ReadScoreValue(file, table, "Plaats1"), kEntry);
+    EXPECT_EQ(ReadScoreValue(file, "Toren )1[2", "Plaats1"), kEntry);
+    const auto places = ReadScoreSection(file, table);
+    ASSERT_TRUE(places);
+    EXPECT_EQ(places->size(), 10u);
+    EXPECT_EQ(EnsureScoreSection(file, table), ScoreWrite::Done);
+    ASSERT_EQ(ClearScores(file, table), ScoreWrite::Done);
+    EXPECT_EQ(Values(*ReadScoreSection(file, table)), std::vector<std::string>(10, ""));
+    EXPECT_EQ(AppendEmptySection(file, "x]"), ScoreWrite::Done);
+    EXPECT_NE(Bytes().find("\r\n[x)]\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "store/Settings.h"
 #include "support/Fakes.h"
+#include "support/Files.h"
 
 namespace kw {
 namespace {
@@ -181,10 +182,13 @@ TEST_F(SettingsFile, ARecordCutShortLoadsAsTheDefaultsAndIsLeftUntouched) {
 TEST_F(SettingsFile, AFailedSaveReportsFalseAndLeavesTheOldFileWhole) {
     SetDefaultSettings(settings);
     ASSERT_TRUE(WriteSettingsFile(settings, file));
-    std::filesystem::create_directory(file.string() + ".tmp");  // the temporary cannot be made
     settings.Background = "Anders";
-    EXPECT_FALSE(WriteSettingsFile(settings, file));
+    {
+        const test::FileSizeLimit limit(50);  // the new bytes cannot all be written
+        EXPECT_FALSE(WriteSettingsFile(settings, file));
+    }
     EXPECT_EQ(ReadFile(file), DefaultFile());
+    EXPECT_EQ(test::FilesIn(file.parent_path()), (std::vector<std::string>{".kwintel.lock", "Parameters.prm"}));
 }
 
 TEST(FileCanBeOpened, IsTrueOnlyForAReadableFile) {
