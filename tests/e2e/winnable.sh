@@ -124,8 +124,12 @@ start_program() {
     press_in "$message" Return
     main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
     eval "$(xdotool getwindowgeometry --shell "$main")"
+    # The first size fits the client area (1018 x 730 at scale 1) to the window's width.
+    scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
+    client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
+    main_x=$X main_y=$Y main_width=$WIDTH
     field_x=$X
-    field_y=$((Y + HEIGHT - 780))
+    field_y=$((Y + HEIGHT - client_height))
     menu_x=$((X + 40))
     menu_y=$((Y + (field_y - Y) / 2))
     before_game="$(visible_windows)"
@@ -145,10 +149,10 @@ new_game() {
     sleep 0.5
 }
 
-# The status text right of the decoration column: red for "Niet meer winbaar", dark
-# green for "Winbaar".
+# The status text in the menu bar's right corner: red for "Niet meer winbaar", dark green
+# for "Winbaar".
 status() {
-    import -window root -crop "220x30+$((field_x + 1030))+$((field_y + 684))" "$work/status.png"
+    import -window root -crop "220x$((field_y - main_y))+$((main_x + main_width - 220))+$main_y" "$work/status.png"
     local histogram
     histogram="$(convert "$work/status.png" -format %c histogram:info:-)"
     if grep -qi '#FF0000' <<<"$histogram"; then echo lost
@@ -158,8 +162,10 @@ status() {
 
 # A point on every tile of stack n: the faces of the upper layers lie 10 pixels further right
 # and up each.
-slot_x() { echo $((field_x + 27 * ${stack_columns[$(($1 % 6))]} + 47)); }
-slot_y() { echo $((field_y + 34 * ${stack_rows[$(($1 / 6))]} - 5)); }
+at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+slot_x() { at_x $((27 * ${stack_columns[$(($1 % 6))]} + 47)); }
+slot_y() { at_y $((34 * ${stack_rows[$(($1 / 6))]} - 5)); }
 click_slot() { xdotool mousemove --sync "$(slot_x "$1")" "$(slot_y "$1")" click 1; }
 
 # One pass over all pairs of stacks in random order, in one run of xdotool. A message box
