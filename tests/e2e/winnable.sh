@@ -9,42 +9,12 @@
 set -euo pipefail
 
 binary="$(readlink -f "${1:?usage: winnable.sh <kwintel binary>}")"
-build_dir="$(dirname "$binary")"
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
-done
+e2e_name=winnable
+source "$(dirname "$0")/common.sh"
+command -v convert >/dev/null || { echo "e2e: convert is not installed" >&2; exit 2; }
+rm -f "$prog/Data/Winbaarheid.dat"
 
-work="$(mktemp -d /tmp/kwintel-e2e-win.XXXXXX)"
-app_pid=""
-xvfb_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e FAILED: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        import -window root "$build_dir/e2e-winnable-failure.png" 2>/dev/null &&
-            echo "e2e: screenshot in $build_dir/e2e-winnable-failure.png" >&2
-    fi
-    [ -s "$work/app.log" ] && sed 's/^/    /' "$work/app.log" >&2
-    exit 1
-}
-step() { echo "e2e: $*"; }
-
-# ---- the program directory with the stacks layout -----------------------------------------
-
-prog="$work/prog"
-mkdir -p "$prog"
-cp "$binary" "$prog/kwintel"
-for dir in Data Data2 Beeld Beeld2 Beeld3 Beeld4 Geluid Geluid2; do
-    if [ -d "$build_dir/$dir" ]; then cp -r "$build_dir/$dir" "$prog/$dir"; else mkdir -p "$prog/$dir"; fi
-done
-rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm" "$prog/Data/Winbaarheid.dat" "$prog"/Data2/*.lay
+# ---- the stacks layout ---------------------------------------------------------------------
 
 # Stacks of five tiles, one right on the other on layers 1 to 5, at columns 3, 7, .. 23 of
 # rows 3 and 9: tall stacks often hold two tiles of a kind, the way to lose a game.
@@ -78,47 +48,17 @@ put_text() { put_word "${#1}"; printf '%s' "$1"; }
 
 # ---- the display and the program --------------------------------------------------------
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-step "Xvfb on $DISPLAY"
+start_display
 
-wait_window() {
-    local id
-    id="$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$id" ] || fail "no window \"$1\" within $2 s"
-    echo "$id"
-}
-visible_windows() { xdotool search --onlyvisible --classname kwintel 2>/dev/null | sort || true; }
-press_in() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    xdotool key --clearmodifiers "$2"
-}
-app_alive() { kill -0 "$app_pid" 2>/dev/null; }
-is_dialog_sized() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
-    [ "${WIDTH:-0}" -ge 120 ] && [ "${HEIGHT:-0}" -ge 80 ]
-}
-new_window() {
-    local id
-    for id in $(comm -13 <(echo "$before_game") <(visible_windows)); do
-        if is_dialog_sized "$id"; then echo "$id"; return; fi
-    done
-}
+# The program's windows that were there before a game: a dialog-sized window beyond them is
+# a message box or a score window.
+new_window() { new_window_since "$before_game"; }
 
-start_program() {
+# Starts the program again (ending a running one), passes the system-requirements box and
+# reads the main window's scaled geometry.
+restart_program() {
     [ -n "$app_pid" ] && { kill "$app_pid" 2>/dev/null || true; wait "$app_pid" 2>/dev/null || true; }
-    SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &
-    app_pid=$!
+    start_program
     local message
     message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
     press_in "$message" Return
@@ -182,7 +122,7 @@ pass() {
 
 # ---- reaching a lost position -------------------------------------------------------------
 
-start_program
+restart_program
 lost=""
 for game in $(seq 1 40); do
     step "game $game"
@@ -198,7 +138,7 @@ for game in $(seq 1 40); do
                 sleep 0.3
             else
                 step "the board was cleared first; starting the program again"
-                start_program
+                restart_program
                 continue 2
             fi
         fi
