@@ -23,7 +23,7 @@ fail() {
     echo "e2e FAILED: $*" >&2
     if [ -n "${DISPLAY:-}" ]; then
         shot_count=$((shot_count + 1))
-        local shot="$build_dir/e2e-${e2e_name:-run}-failure-$shot_count.png"
+        local shot="$build_dir/e2e-${e2e_name:+$e2e_name-}failure-$shot_count.png"
         import -window root "$shot" 2>/dev/null && echo "e2e: screenshot in $shot" >&2
     fi
     if [ -s "$work/app.log" ]; then
@@ -60,10 +60,10 @@ write_layout() {
     printf 'Kwintel opstelling\r\n%s\r\n%s\r\n' "$name" "$grid" >"$prog/Data2/$file"
 }
 
-start_display() {
+start_display() {  # [screen size, 1280x1024 unless given]
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

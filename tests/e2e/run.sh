@@ -19,72 +19,15 @@ binary="$(readlink -f "${1:?usage: run.sh <kwintel binary> [screen size]}")"
 screen_size="${2:-1280x1024}"
 screen_width="${screen_size%x*}"
 screen_height="${screen_size#*x}"
-build_dir="$(dirname "$binary")"
-for tool in Xvfb xdotool import; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is not installed" >&2; exit 2; }
-done
-
-work="$(mktemp -d /tmp/kwintel-e2e.XXXXXX)"
-app_pid=""
-xvfb_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-shot_count=0
-fail() {
-    echo "e2e FAILED: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        shot_count=$((shot_count + 1))
-        local shot="$build_dir/e2e-failure-$shot_count.png"
-        import -window root "$shot" 2>/dev/null && echo "e2e: screenshot in $shot" >&2
-    fi
-    if [ -s "$work/app.log" ]; then
-        echo "e2e: output of the program:" >&2
-        sed 's/^/    /' "$work/app.log" >&2
-    fi
-    exit 1
-}
-
-step() { echo "e2e: $*"; }
+source "$(dirname "$0")/common.sh"
 
 # ---- the program directory ----------------------------------------------------------------
 
-prog="$work/prog"
-mkdir -p "$prog"
-cp "$binary" "$prog/kwintel"
-for dir in Data Data2 Beeld Beeld2 Beeld3 Beeld4 Geluid Geluid2; do
-    if [ -d "$build_dir/$dir" ]; then
-        cp -r "$build_dir/$dir" "$prog/$dir"
-    else
-        mkdir -p "$prog/$dir"
-    fi
-done
-rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm"
-# Only the small layout below, so that the score window's list opens on its table.
-rm -f "$prog"/Data2/*.lay
-
-# A layout of four free tiles on layer 1, anchors (3,3), (7,3), (11,3), (15,3): two pairs.
+# A layout of four free tiles on layer 1, anchors (3,3), (7,3), (11,3), (15,3): two pairs;
+# the only layout, so that the score window's list opens on its table.
 layout_columns=(3 7 11 15)
 layout_row=3
-{
-    grid=""
-    for ((p = 1; p <= 3400; p++)); do
-        layer=$(( 1 + (p - 1) / 680 ))
-        y=$(( 1 + ((p - 1) % 680) / 34 ))
-        x=$(( 1 + (p - 1) % 34 ))
-        cell=0
-        if [ "$layer" -eq 1 ] && [ "$y" -eq "$layout_row" ]; then
-            for column in "${layout_columns[@]}"; do [ "$x" -eq "$column" ] && cell=1; done
-        fi
-        grid+="$cell"
-    done
-    printf 'Kwintel opstelling\r\nProef\r\n%s\r\n' "$grid"
-} >"$prog/Data2/Proef.lay"
+write_layout Proef.lay Proef "$layout_row" "${layout_columns[@]}"
 
 # The settings record: strings as a 16-bit little-endian length and their bytes, flags as
 # 16-bit little-endian words.
@@ -103,55 +46,11 @@ settings_record "DD/MM/YYYY" 0 65535 >"$work/expected.prm"
 
 # ---- the display ----------------------------------------------------------------------------
 
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-step "Xvfb on $DISPLAY"
-
-# ---- helpers ----------------------------------------------------------------------------------
-
-# Waits (at most $2 seconds) for a visible window whose name matches $1; prints its id.
-wait_window() {
-    local id
-    id="$(timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
-    [ -n "$id" ] || fail "no window \"$1\" within $2 s"
-    echo "$id"
-}
-
-# Waits (at most $2 seconds) until no visible window matches $1.
-wait_gone() {
-    local deadline=$((SECONDS + $2))
-    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "window \"$1\" still open after $2 s"
-        sleep 0.1
-    done
-}
-
-# Every visible top-level window of the program, named or not.
-visible_windows() { xdotool search --onlyvisible --classname kwintel 2>/dev/null | sort || true; }
-# Whether a window is still open (the list is taken whole: no pipe for pipefail to trip on).
-window_open() { grep -qx "$1" <<<"$(visible_windows)"; }
-
-press_in() {  # window id, key
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    xdotool key --clearmodifiers "$2"
-}
-
-app_alive() { kill -0 "$app_pid" 2>/dev/null; }
+start_display "$screen_size"
 
 # ---- the run ------------------------------------------------------------------------------------
 
-step "starting $prog/kwintel"
-SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program
 
 step "splash and its system requirements, closed by a Return held down"
 # The Return stays down until the menu below has been tried: its repeats go to the main
