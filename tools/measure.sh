@@ -118,18 +118,22 @@ one_run() {
     [ -n "$main" ] || { echo "measure: no main window" >&2; exit 1; }
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$main")"
-    local field_x=$X field_y=$((Y + HEIGHT - 780))
+    # The first size fits the client area (1018 x 730 at scale 1) to the window's width,
+    # under the menu bar.
+    local scale field_x=$X field_y
+    scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
+    field_y=$((Y + HEIGHT - $(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')))
     # Nieuw spel > Kwintel Gewoon, with the pointer left off the board afterwards.
     xdotool mousemove --sync $((X + 40)) $(((Y + field_y) / 2)) click 1
     sleep 0.4
     xdotool key --clearmodifiers --delay 120 Down Right Return
     sleep 0.5
-    xdotool mousemove --sync $((X + 1200)) $((field_y + 700))
+    xdotool mousemove --sync $((X + WIDTH - 5)) $((field_y + 5))
     sleep 2
     local idle moving rss
     idle="$(phase "$idle_seconds" sleep "$idle_seconds")"
     moving="$(phase "$motion_seconds" motion "$field_x" "$field_y")"
-    xdotool mousemove --sync $((X + 1200)) $((field_y + 700))
+    xdotool mousemove --sync $((X + WIDTH - 5)) $((field_y + 5))
     sleep 1
     rss="$(awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$app_pid/status")"
     echo "$idle $moving $rss"
