@@ -122,19 +122,8 @@ click_tile() {  # index into layout_columns
     sleep 0.25
 }
 
-# A window that was not there when the game started: the result window at the end. Tool
-# tips and popups are windows too; they are too small to count.
-is_dialog_sized() {
-    local WIDTH HEIGHT X Y SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
-    [ "${WIDTH:-0}" -ge 120 ] && [ "${HEIGHT:-0}" -ge 80 ]
-}
-new_window() {
-    local id
-    for id in $(comm -13 <(echo "$before_game") <(visible_windows)); do
-        if is_dialog_sized "$id"; then echo "$id"; return; fi
-    done
-}
+# A window that was not there when the game started: the result window at the end.
+new_window() { new_window_since "$before_game"; }
 
 sleep 0.5
 import -window root "$build_dir/e2e-screen-$screen_size.png" 2>/dev/null || true
