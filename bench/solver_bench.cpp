@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,6 +101,7 @@ void PlayRandomly(kw::Board& board, FastRandom& random, std::size_t pairs) {
 struct Sample {
     double ms = 0;
     int64_t nodes = 0;
+    int tiles = 0;
     kw::Verdict verdict = kw::Verdict::Unknown;
 };
 
@@ -119,7 +121,7 @@ std::vector<Sample> SolveMany(int count, MakeBoard make) {
                 const kw::SolveResult result = kw::Solve(board.CellGrid, board.TileGrid, budget);
                 const auto took = std::chrono::steady_clock::now() - start;
                 samples[static_cast<std::size_t>(n)] = {std::chrono::duration<double, std::milli>(took).count(),
-                                                        result.nodes, result.verdict};
+                                                        result.nodes, board.TilesLeft, result.verdict};
             }
         });
     }
@@ -133,7 +135,22 @@ double Percentile(std::vector<double> sorted, double share) {
     return sorted[std::min(at, sorted.size() - 1)];
 }
 
-void Report(benchmark::State& state, const std::vector<Sample>& samples) {
+// With KWINTEL_SOLVER_SLOW_MS set, every board that took longer is listed on stderr.
+void ListSlow(const std::string& name, const std::vector<Sample>& samples) {
+    const char* text = std::getenv("KWINTEL_SOLVER_SLOW_MS");
+    if (!text) return;
+    const double slow = std::atof(text);
+    static const char* const kVerdicts[] = {"unknown", "winnable", "unwinnable"};
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        const Sample& s = samples[n];
+        if (s.ms < slow) continue;
+        std::fprintf(stderr, "slow %s board %zu: %d tiles, %s, %.1f ms, %lld nodes\n", name.c_str(), n, s.tiles,
+                     kVerdicts[static_cast<int>(s.verdict)], s.ms, static_cast<long long>(s.nodes));
+    }
+}
+
+void Report(benchmark::State& state, const std::string& name, const std::vector<Sample>& samples) {
+    ListSlow(name, samples);
     std::vector<double> ms;
     double unknown = 0, unwinnable = 0, within20 = 0, within1000 = 0, nodes = 0, total = 0;
     for (const Sample& s : samples) {
@@ -178,7 +195,7 @@ void BM_PositionsOfPlay(benchmark::State& state, const std::string& layout) {
             PlayRandomly(board, random, random.Below(static_cast<std::size_t>(board.TilesLeft / 2) + 1));
             return board;
         });
-        Report(state, samples);
+        Report(state, layout, samples);
     }
 }
 
@@ -227,7 +244,7 @@ void BM_RandomTurtle(benchmark::State& state, std::vector<kw::TileCode> (*deckOf
             for (std::size_t i = 0; i < tiles.size(); ++i) board.TileGrid.at(tiles[i].x, tiles[i].y, tiles[i].layer) = codes[i];
             return board;
         });
-        Report(state, samples);
+        Report(state, "turtle", samples);
     }
 }
 

@@ -286,43 +286,91 @@ private:
     }
 
     // Lost even when the tiles of every class with more than two left could pair as they
-    // like: play on, taking away every free tile of such a class alone and every pair that
-    // is bound to go together once both are free. Whatever a real game takes away this play
-    // can take too, and taking away more never blocks a tile; so tiles it cannot clear are
-    // lost. Bound together are the last two of a class, and the pairs of the only way four
-    // tiles of a class can be paired; four that cannot be paired at all are lost at once.
+    // like: play on, taking away a free tile of such a class once one more of its class is
+    // free or gone, and a pair that is bound to go together once both are free. Whatever a
+    // real game takes away this play can take too, and taking away more never blocks a
+    // tile; so tiles it cannot clear are lost. Bound together are the last two of a class,
+    // and the pairs of the only way four tiles of a class can be paired; four that cannot
+    // be paired at all are lost at once. Four tiles with two or three ways are tried one
+    // way at a time: when no way plays out the board is lost, when one alone does it is
+    // bound from then on.
     bool CannotClear(const Position& p) const {
-        TileSet fixed;
-        int partner[kMostSolverTiles];
+        Bonds bonds;
+        int open[kMostSolverTiles / 4][4];
+        int opens = 0;
         for (const TileSet& cls : board_.classes) {
             const TileSet here = p.left & cls;
             const int count = here.Count();
-            int way[4] = {0, 0, 0, 0};
             if (count == 2) {
                 int a = -1, b = -1;
                 here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
-                partner[a] = b, partner[b] = a;
-                fixed = fixed | here;
+                bonds.Bind(a, b);
             } else if (count == 4) {
+                int way[4] = {0, 0, 0, 0};
                 const int ways = Pairings(here, way);
                 if (ways == 0) return true;
                 if (ways == 1) {
-                    partner[way[0]] = way[1], partner[way[1]] = way[0];
-                    partner[way[2]] = way[3], partner[way[3]] = way[2];
-                    fixed = fixed | here;
+                    bonds.Bind(way[0], way[1]);
+                    bonds.Bind(way[2], way[3]);
+                } else {
+                    int n = 0;
+                    here.ForEach([&](int t) { open[opens][n++] = t; });
+                    ++opens;
                 }
             }
         }
+        if (!PlaysOut(p, bonds)) return true;
+        for (int k = 0; k < opens; ++k) {
+            const int* t = open[k];
+            static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+            int survivors = 0, kept = 0;
+            for (int w = 0; w < 3; ++w) {
+                const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
+                if (!CanPair(a, b) || !CanPair(c, d)) continue;
+                Bonds tried = bonds;
+                tried.Bind(a, b);
+                tried.Bind(c, d);
+                if (PlaysOut(p, tried)) {
+                    ++survivors;
+                    kept = w;
+                }
+            }
+            if (survivors == 0) return true;
+            if (survivors == 1) {
+                bonds.Bind(t[kWays[kept][0]], t[kWays[kept][1]]);
+                bonds.Bind(t[kWays[kept][2]], t[kWays[kept][3]]);
+            }
+        }
+        return false;
+    }
+
+    // The tiles bound to go together, each with its partner.
+    struct Bonds {
+        TileSet fixed;
+        int16_t partner[kMostSolverTiles];
+        void Bind(int a, int b) {
+            fixed.Add(a);
+            fixed.Add(b);
+            partner[a] = static_cast<int16_t>(b);
+            partner[b] = static_cast<int16_t>(a);
+        }
+    };
+
+    // Whether the relaxed play above clears the board.
+    bool PlaysOut(const Position& p, const Bonds& bonds) const {
         TileSet on = p.left, free = p.free;
         while (true) {
-            TileSet gone = free.Without(fixed);
-            (free & fixed).ForEach([&](int t) {
-                if (free.Has(partner[t])) {
-                    gone.Add(t);
-                    gone.Add(partner[t]);
-                }
+            // A tile of a class not bound goes once one more of its class is free or gone.
+            const TileSet reached = free | p.left.Without(on);
+            TileSet gone;
+            free.Without(bonds.fixed).ForEach([&](int t) {
+                const TileSet& cls = board_.classes[static_cast<std::size_t>(Tile(t).match)];
+                if (!gone.Has(t) && (reached & cls).HasTwo()) gone = gone | (free & cls);
             });
-            if (gone.Empty()) return !on.Empty();
+            (free & bonds.fixed).ForEach([&](int t) {
+                if (free.Has(bonds.partner[t])) gone.Add(t);
+            });
+            if (gone.Empty()) return on.Empty();
             on = on.Without(gone);
             free = free.Without(gone);
             TileSet touched;

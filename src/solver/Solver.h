@@ -54,6 +54,14 @@ struct TileSet {
         for (std::size_t k = 0; k < words.size(); ++k) any |= words[k] & o.words[k];
         return any != 0;
     }
+    bool HasTwo() const {
+        int words_ = 0;
+        for (uint64_t w : words) {
+            if (w & (w - 1)) return true;
+            words_ += w != 0;
+        }
+        return words_ >= 2;
+    }
     int Count() const {
         int n = 0;
         for (uint64_t w : words) n += std::popcount(w);
