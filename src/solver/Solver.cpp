@@ -121,7 +121,18 @@ struct Position {
     TileSet free;  // those of them that are free
     uint64_t key = 0;
     bool newPair = true;  // a class has come down to two or four tiles since the last full check
+    // Per class of four tiles left, the ways of pairing them (bits 0..2, see kWays) that
+    // are not yet known to lose: what loses in a position loses in every later one.
+    std::array<uint8_t, kMostSolverTiles / 2> ways = Everything();
+    static std::array<uint8_t, kMostSolverTiles / 2> Everything() {
+        std::array<uint8_t, kMostSolverTiles / 2> all;
+        all.fill(7);
+        return all;
+    }
 };
+
+// The three ways to pair four tiles t[0..3] of a class.
+constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
 
 struct Move {
     int a, b;
@@ -267,22 +278,17 @@ private:
         return later.Has(u) || later.Has(v);
     }
 
-    // Of the three ways to pair four tiles, how many can be played: no pair with one tile
-    // above the other, and not each pair having to go before the other. One of them in way.
-    int Pairings(const TileSet& four, int way[4]) const {
-        int t[4], n = 0;
-        four.ForEach([&](int i) { t[n++] = i; });
-        static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
-        int found = 0;
-        for (const auto& w : kWays) {
-            const int a = t[w[0]], b = t[w[1]], c = t[w[2]], d = t[w[3]];
+    // The ways of pairing four tiles that can be played at all: no pair with one tile above
+    // the other, and not each pair having to go before the other.
+    uint8_t Playable(const int t[4]) const {
+        uint8_t mask = 0;
+        for (int w = 0; w < 3; ++w) {
+            const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
             if (!CanPair(a, b) || !CanPair(c, d)) continue;
             if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
-            if (found++ == 0) {
-                way[0] = a, way[1] = b, way[2] = c, way[3] = d;
-            }
+            mask = static_cast<uint8_t>(mask | 1 << w);
         }
-        return found;
+        return mask;
     }
 
     // Lost even when the tiles of every class with more than two left could pair as they
@@ -290,56 +296,54 @@ private:
     // free or gone, and a pair that is bound to go together once both are free. Whatever a
     // real game takes away this play can take too, and taking away more never blocks a
     // tile; so tiles it cannot clear are lost. Bound together are the last two of a class,
-    // and the pairs of the only way four tiles of a class can be paired; four that cannot
-    // be paired at all are lost at once. Four tiles with two or three ways are tried one
-    // way at a time: when no way plays out the board is lost, when one alone does it is
-    // bound from then on.
-    bool CannotClear(const Position& p) const {
+    // and the pairs of the only way four tiles of a class can still be paired. Four tiles
+    // with more ways are tried one way at a time until one plays out; a way that does not
+    // is struck off for this position and every later one. No way left: lost.
+    bool CannotClear(Position& p) const {
         Bonds bonds;
-        int open[kMostSolverTiles / 4][4];
+        struct Open {
+            std::size_t cls;
+            int t[4];
+        };
+        Open open[kMostSolverTiles / 4];
         int opens = 0;
-        for (const TileSet& cls : board_.classes) {
-            const TileSet here = p.left & cls;
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = p.left & board_.classes[c];
             const int count = here.Count();
             if (count == 2) {
                 int a = -1, b = -1;
                 here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
                 bonds.Bind(a, b);
             } else if (count == 4) {
-                int way[4] = {0, 0, 0, 0};
-                const int ways = Pairings(here, way);
-                if (ways == 0) return true;
-                if (ways == 1) {
-                    bonds.Bind(way[0], way[1]);
-                    bonds.Bind(way[2], way[3]);
+                Open& o = open[opens];
+                int n = 0;
+                here.ForEach([&](int t) { o.t[n++] = t; });
+                uint8_t mask = Playable(o.t);
+                if (c < p.ways.size()) mask = p.ways[c] &= mask;
+                if (mask == 0) return true;
+                if (std::has_single_bit(mask)) {
+                    BindWay(bonds, o.t, std::countr_zero(mask));
                 } else {
-                    int n = 0;
-                    here.ForEach([&](int t) { open[opens][n++] = t; });
+                    o.cls = c;
                     ++opens;
                 }
             }
         }
         if (!PlaysOut(p, bonds)) return true;
         for (int k = 0; k < opens; ++k) {
-            const int* t = open[k];
-            static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
-            int survivors = 0, kept = 0;
+            const Open& o = open[k];
+            uint8_t mask = o.cls < p.ways.size() ? p.ways[o.cls] : Playable(o.t);
             for (int w = 0; w < 3; ++w) {
-                const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
-                if (!CanPair(a, b) || !CanPair(c, d)) continue;
-                Bonds tried = bonds;
-                tried.Bind(a, b);
-                tried.Bind(c, d);
-                if (PlaysOut(p, tried)) {
-                    ++survivors;
-                    kept = w;
-                }
+                if (!(mask >> w & 1)) continue;
+                BindWay(bonds, o.t, w);
+                const bool out = PlaysOut(p, bonds);
+                for (int i : o.t) bonds.fixed.Remove(i);
+                if (out) break;
+                mask = static_cast<uint8_t>(mask & ~(1 << w));
             }
-            if (survivors == 0) return true;
-            if (survivors == 1) {
-                bonds.Bind(t[kWays[kept][0]], t[kWays[kept][1]]);
-                bonds.Bind(t[kWays[kept][2]], t[kWays[kept][3]]);
-            }
+            if (o.cls < p.ways.size()) p.ways[o.cls] = mask;
+            if (mask == 0) return true;
+            if (std::has_single_bit(mask)) BindWay(bonds, o.t, std::countr_zero(mask));
         }
         return false;
     }
@@ -355,30 +359,45 @@ private:
             partner[b] = static_cast<int16_t>(a);
         }
     };
+    static void BindWay(Bonds& bonds, const int t[4], int w) {
+        bonds.Bind(t[kWays[w][0]], t[kWays[w][1]]);
+        bonds.Bind(t[kWays[w][2]], t[kWays[w][3]]);
+    }
 
-    // Whether the relaxed play above clears the board.
+    // Whether the relaxed play above clears the board. Each tile is looked at when it
+    // becomes free, and each removal looks at the tiles it may free: what the play ends
+    // with does not hang on the order in which it takes tiles away.
     bool PlaysOut(const Position& p, const Bonds& bonds) const {
         TileSet on = p.left, free = p.free;
-        while (true) {
-            // A tile of a class not bound goes once one more of its class is free or gone.
-            const TileSet reached = free | p.left.Without(on);
-            TileSet gone;
-            free.Without(bonds.fixed).ForEach([&](int t) {
-                const TileSet& cls = board_.classes[static_cast<std::size_t>(Tile(t).match)];
-                if (!gone.Has(t) && (reached & cls).HasTwo()) gone = gone | (free & cls);
+        uint8_t reached[kMostSolverTiles];  // per class: its tiles free or gone
+        std::fill(reached, reached + board_.classes.size(), uint8_t{0});
+        int waiting[kMostSolverTiles];
+        int count = 0;
+        free.ForEach([&](int t) { waiting[count++] = t; });
+        const auto take = [&](int t) {
+            on.Remove(t);
+            (Blocks(t) & on).Without(free).ForEach([&](int u) {
+                if (!board_.IsFree(u, on)) return;
+                free.Add(u);
+                waiting[count++] = u;
             });
-            (free & bonds.fixed).ForEach([&](int t) {
-                if (free.Has(bonds.partner[t])) gone.Add(t);
-            });
-            if (gone.Empty()) return on.Empty();
-            on = on.Without(gone);
-            free = free.Without(gone);
-            TileSet touched;
-            gone.ForEach([&](int t) { touched = touched | Blocks(t); });
-            (touched & on).Without(free).ForEach([&](int t) {
-                if (board_.IsFree(t, on)) free.Add(t);
-            });
+        };
+        while (count > 0) {
+            const int t = waiting[--count];
+            if (!on.Has(t)) continue;
+            if (bonds.fixed.Has(t)) {
+                const int u = bonds.partner[t];
+                if (free.Has(u) && on.Has(u)) {
+                    take(t);
+                    take(u);
+                }
+                continue;
+            }
+            const int match = Tile(t).match;
+            if (++reached[match] < 2) continue;
+            (free & on & board_.classes[static_cast<std::size_t>(match)]).ForEach(take);
         }
+        return on.Empty();
     }
 
     bool OutOfBudget() {
