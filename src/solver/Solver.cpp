@@ -134,6 +134,8 @@ struct Position {
 // The three ways to pair four tiles t[0..3] of a class.
 constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
 
+enum class Outcome { Lost, Open, Won };
+
 struct Move {
     int a, b;
     int score;
@@ -278,6 +280,22 @@ private:
         return later.Has(u) || later.Has(v);
     }
 
+    // The tiles bound to go together, each with its partner.
+    struct Bonds {
+        TileSet fixed;
+        int16_t partner[kMostSolverTiles];
+        void Bind(int a, int b) {
+            fixed.Add(a);
+            fixed.Add(b);
+            partner[a] = static_cast<int16_t>(b);
+            partner[b] = static_cast<int16_t>(a);
+        }
+    };
+    static void BindWay(Bonds& bonds, const int t[4], int w) {
+        bonds.Bind(t[kWays[w][0]], t[kWays[w][1]]);
+        bonds.Bind(t[kWays[w][2]], t[kWays[w][3]]);
+    }
+
     // The ways of pairing four tiles that can be played at all: no pair with one tile above
     // the other, and not each pair having to go before the other.
     uint8_t Playable(const int t[4]) const {
@@ -299,7 +317,7 @@ private:
     // and the pairs of the only way four tiles of a class can still be paired. Four tiles
     // with more ways are tried one way at a time until one plays out; a way that does not
     // is struck off for this position and every later one. No way left: lost.
-    bool CannotClear(Position& p) const {
+    Outcome Check(Position& p) {
         Bonds bonds;
         struct Open {
             std::size_t cls;
@@ -320,7 +338,7 @@ private:
                 here.ForEach([&](int t) { o.t[n++] = t; });
                 uint8_t mask = Playable(o.t);
                 if (c < p.ways.size()) mask = p.ways[c] &= mask;
-                if (mask == 0) return true;
+                if (mask == 0) return Outcome::Lost;
                 if (std::has_single_bit(mask)) {
                     BindWay(bonds, o.t, std::countr_zero(mask));
                 } else {
@@ -329,7 +347,9 @@ private:
                 }
             }
         }
-        if (!PlaysOut(p, bonds)) return true;
+        uint16_t freedAt[kMostSolverTiles];
+        if (!PlaysOut(p, bonds, freedAt)) return Outcome::Lost;
+        if (Wins(p, Guess(p, bonds, freedAt))) return Outcome::Won;
         for (int k = 0; k < opens; ++k) {
             const Open& o = open[k];
             uint8_t mask = o.cls < p.ways.size() ? p.ways[o.cls] : Playable(o.t);
@@ -342,52 +362,78 @@ private:
                 mask = static_cast<uint8_t>(mask & ~(1 << w));
             }
             if (o.cls < p.ways.size()) p.ways[o.cls] = mask;
-            if (mask == 0) return true;
+            if (mask == 0) return Outcome::Lost;
             if (std::has_single_bit(mask)) BindWay(bonds, o.t, std::countr_zero(mask));
         }
+        return Outcome::Open;
+    }
+
+    // Whether the bonds, binding every tile, play out: then their play is a winning line.
+    bool Wins(const Position& p, const Bonds& bonds) {
+        if (!p.left.Without(bonds.fixed).Empty()) return false;
+        const std::size_t depth = line_.size();
+        if (PlaysOut(p, bonds, nullptr, &line_)) return true;
+        line_.resize(depth);
         return false;
     }
 
-    // The tiles bound to go together, each with its partner.
-    struct Bonds {
-        TileSet fixed;
-        int16_t partner[kMostSolverTiles];
-        void Bind(int a, int b) {
-            fixed.Add(a);
-            fixed.Add(b);
-            partner[a] = static_cast<int16_t>(b);
-            partner[b] = static_cast<int16_t>(a);
+    // Every tile bound: the classes not bound yet paired in the order in which the relaxed
+    // play freed their tiles, four tiles by the way still open that frees both pairs
+    // soonest. Played out, such bonds are moves of the game itself.
+    Bonds Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const {
+        Bonds bonds = bound;
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = (p.left & board_.classes[c]).Without(bonds.fixed);
+            if (here.Empty()) continue;
+            int t[kMostSolverTiles], n = 0;
+            here.ForEach([&](int i) { t[n++] = i; });
+            if (n == 4 && c < p.ways.size()) {
+                int best = -1, soonest = 0;
+                for (int w = 0; w < 3; ++w) {
+                    if (!(p.ways[c] >> w & 1)) continue;
+                    const int* k = kWays[w];
+                    const int at = std::max(freedAt[t[k[0]]], freedAt[t[k[1]]]) + std::max(freedAt[t[k[2]]], freedAt[t[k[3]]]);
+                    if (best < 0 || at < soonest) best = w, soonest = at;
+                }
+                if (best >= 0) BindWay(bonds, t, best);
+                continue;
+            }
+            std::sort(t, t + n, [&](int a, int b) { return freedAt[a] < freedAt[b]; });
+            for (int i = 0; i + 1 < n; i += 2) bonds.Bind(t[i], t[i + 1]);
         }
-    };
-    static void BindWay(Bonds& bonds, const int t[4], int w) {
-        bonds.Bind(t[kWays[w][0]], t[kWays[w][1]]);
-        bonds.Bind(t[kWays[w][2]], t[kWays[w][3]]);
+        return bonds;
     }
 
     // Whether the relaxed play above clears the board. Each tile is looked at when it
     // becomes free, and each removal looks at the tiles it may free: what the play ends
     // with does not hang on the order in which it takes tiles away.
-    bool PlaysOut(const Position& p, const Bonds& bonds) const {
+    bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
+                  std::vector<SolverPair>* line = nullptr) const {
         TileSet on = p.left, free = p.free;
         uint8_t reached[kMostSolverTiles];  // per class: its tiles free or gone
         std::fill(reached, reached + board_.classes.size(), uint8_t{0});
-        int waiting[kMostSolverTiles];
-        int count = 0;
-        free.ForEach([&](int t) { waiting[count++] = t; });
+        int waiting[kMostSolverTiles];  // in the order they became free
+        int first = 0, count = 0;
+        const auto freed = [&](int t) {
+            if (freedAt) freedAt[t] = static_cast<uint16_t>(count);
+            waiting[count++] = t;
+        };
+        free.ForEach(freed);
         const auto take = [&](int t) {
             on.Remove(t);
             (Blocks(t) & on).Without(free).ForEach([&](int u) {
                 if (!board_.IsFree(u, on)) return;
                 free.Add(u);
-                waiting[count++] = u;
+                freed(u);
             });
         };
-        while (count > 0) {
-            const int t = waiting[--count];
+        while (first < count) {
+            const int t = waiting[first++];
             if (!on.Has(t)) continue;
             if (bonds.fixed.Has(t)) {
                 const int u = bonds.partner[t];
                 if (free.Has(u) && on.Has(u)) {
+                    if (line) line->push_back(PairOf(t, u));
                     take(t);
                     take(u);
                 }
@@ -397,6 +443,7 @@ private:
             if (++reached[match] < 2) continue;
             (free & on & board_.classes[static_cast<std::size_t>(match)]).ForEach(take);
         }
+        if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(count); });
         return on.Empty();
     }
 
@@ -470,7 +517,11 @@ private:
         if (lost_.Has(p.left, p.key) || PlainlyLost(p)) return Back(depth);
         // A board that passed the full check keeps passing it until a class comes down to
         // two or four tiles: what cleared it then clears it without the pairs taken since.
-        if (p.newPair && CannotClear(p)) return Back(depth);
+        if (p.newPair) {
+            const Outcome outcome = Check(p);
+            if (outcome == Outcome::Lost) return Back(depth);
+            if (outcome == Outcome::Won) return true;
+        }
         p.newPair = false;
         const std::size_t reduced = line_.size();
         if (buffers_.size() <= reduced) buffers_.resize(reduced + 1);
