@@ -162,7 +162,17 @@ public:
             p.key ^= keys_[static_cast<std::size_t>(i)];
             if (board_.IsFree(i, p.left)) p.free.Add(i);
         });
+        Position root = p;
+        TakeWholeClasses(root);
+        const std::vector<SolverPair> rootLine = line_;
         for (int64_t limit = kFirstRestartNodes;; limit *= 2) {
+            line_ = rootLine;
+            if (FindPairing(root, limit * kTriesPerNode)) {
+                line = line_;
+                return Verdict::Winnable;
+            }
+            if (stopped_) return Verdict::Unknown;
+            line_.clear();
             cut_ = false;
             restartEnd_ = nodes_ + limit;
             if (Explore(p)) {
@@ -408,7 +418,7 @@ private:
     // becomes free, and each removal looks at the tiles it may free: what the play ends
     // with does not hang on the order in which it takes tiles away.
     bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
-                  std::vector<SolverPair>* line = nullptr) const {
+                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr) const {
         TileSet on = p.left, free = p.free;
         uint8_t reached[kMostSolverTiles];  // per class: its tiles free or gone
         std::fill(reached, reached + board_.classes.size(), uint8_t{0});
@@ -444,7 +454,55 @@ private:
             (free & on & board_.classes[static_cast<std::size_t>(match)]).ForEach(take);
         }
         if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(count); });
+        if (rest) *rest = on;
         return on.Empty();
+    }
+
+    // Looks for bonds of every tile that play out, by small changes to the guess: a tile
+    // the play leaves on the board trades partners with another pair of its class. A change
+    // is kept when the play clears no fewer tiles, and now and then when it clears fewer.
+    bool FindPairing(const Position& p, int64_t tries) {
+        uint16_t freedAt[kMostSolverTiles];
+        Bonds bonds;
+        PlaysOut(p, bonds, freedAt);
+        bonds = Guess(p, bonds, freedAt);
+        if (!p.left.Without(bonds.fixed).Empty()) return false;
+        TileSet rest;
+        PlaysOut(p, bonds, nullptr, nullptr, &rest);
+        int stuck = rest.Count();
+        uint64_t state = keys_.empty() ? 1 : keys_[0] + static_cast<uint64_t>(restarts_);
+        int tiles[kMostSolverTiles];
+        for (int64_t n = 0; n < tries && stuck > 0; ++n) {
+            if ((++nodes_ & 255) == 1 && Exhausted()) {
+                stopped_ = true;
+                return false;
+            }
+            int count = 0;
+            rest.ForEach([&](int t) { tiles[count++] = t; });
+            const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
+            const int u = bonds.partner[t];
+            count = 0;
+            (p.left & board_.classes[static_cast<std::size_t>(Tile(t).match)]).ForEach([&](int v) {
+                if (v != t && v != u) tiles[count++] = v;
+            });
+            if (count == 0) continue;
+            const int v = tiles[Mix(state) % static_cast<uint64_t>(count)];
+            const int w = bonds.partner[v];
+            if (!CanPair(t, v) || !CanPair(u, w)) continue;
+            bonds.Bind(t, v);
+            bonds.Bind(u, w);
+            TileSet after;
+            PlaysOut(p, bonds, nullptr, nullptr, &after);
+            const int left = after.Count();
+            if (left <= stuck || Mix(state) % 8 == 0) {
+                rest = after;
+                stuck = left;
+            } else {
+                bonds.Bind(t, u);
+                bonds.Bind(v, w);
+            }
+        }
+        return stuck == 0 && Wins(p, bonds);
     }
 
     bool OutOfBudget() {
@@ -453,13 +511,11 @@ private:
             cut_ = true;
             return true;
         }
-        if ((++nodes_ & 255) == 1) {
-            if (nodes_ >= budget_.nodes || stop_.stop_requested() ||
-                std::chrono::steady_clock::now() >= deadline_) {
-                stopped_ = true;
-            }
-        }
+        if ((++nodes_ & 255) == 1 && Exhausted()) stopped_ = true;
         return stopped_;
+    }
+    bool Exhausted() const {
+        return nodes_ >= budget_.nodes || stop_.stop_requested() || std::chrono::steady_clock::now() >= deadline_;
     }
     bool Cut() const { return stopped_ || cut_; }
 
@@ -563,6 +619,7 @@ private:
     int64_t restartEnd_ = 0;
     uint64_t restarts_ = 0;
     static constexpr int64_t kFirstRestartNodes = 100;
+    static constexpr int64_t kTriesPerNode = 4;
 };
 
 }  // namespace
