@@ -1,6 +1,7 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "board/Rules.h"
@@ -172,9 +173,26 @@ public:
                 return Verdict::Winnable;
             }
             if (stopped_) return Verdict::Unknown;
-            line_.clear();
             cut_ = false;
             restartEnd_ = nodes_ + limit;
+            if (!std::getenv("KW_NOBONDS")) {
+                Pairing start;
+                start.ways.fill(7);
+                const Outcome outcome = SearchBonds(root, start);
+                if (outcome == Outcome::Won) {
+                    line = line_;
+                    return Verdict::Winnable;
+                }
+                if (stopped_) return Verdict::Unknown;
+                if (!cut_ && outcome == Outcome::Lost) return Verdict::Unwinnable;
+                if (std::getenv("KW_ONLYBONDS")) {
+                    ++restarts_;
+                    continue;
+                }
+                cut_ = false;
+                restartEnd_ = nodes_ + limit;
+            }
+            line_.clear();
             if (Explore(p)) {
                 line = line_;
                 return Verdict::Winnable;
@@ -451,7 +469,7 @@ private:
             }
             const int match = Tile(t).match;
             if (++reached[match] < 2) continue;
-            (free & on & board_.classes[static_cast<std::size_t>(match)]).ForEach(take);
+            (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
         }
         if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(count); });
         if (rest) *rest = on;
@@ -503,6 +521,124 @@ private:
             }
         }
         return stuck == 0 && Wins(p, bonds);
+    }
+
+    // A node of the search over pairings: the bonds made so far and, per class with four
+    // tiles not bound, the ways of pairing them not yet known to lose.
+    struct Pairing {
+        Bonds bonds;
+        std::array<uint8_t, kMostSolverTiles / 2> ways;
+    };
+
+    // The board is won exactly when its tiles can be bound in pairs of a class, no tile of
+    // a pair above the other, so that the bonds play out: a winning line binds them so, and
+    // bonds that play out are played as a winning line. This searches the bonds: class by
+    // class, the ways to pair the tiles left unbound, each node first binding what is forced
+    // and striking the ways the relaxed play shows to lose. Open: the budget ran out.
+    Outcome SearchBonds(const Position& p, Pairing node) {
+        if (OutOfBudget()) return Outcome::Open;
+        struct Open {
+            std::size_t cls;
+            int t[4];
+        };
+        Open open[kMostSolverTiles / 4];
+        int opens = 0;
+        int wide = -1;  // a class with more than four tiles unbound
+        uint16_t freedAt[kMostSolverTiles];
+        for (bool again = true; again;) {
+            again = false;
+            opens = 0;
+            wide = -1;
+            for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+                const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
+                if (here.Empty()) continue;
+                int t[kMostSolverTiles], n = 0;
+                here.ForEach([&](int i) { t[n++] = i; });
+                if (n % 2 != 0) return Outcome::Lost;
+                if (n == 2) {
+                    if (!CanPair(t[0], t[1])) return Outcome::Lost;
+                    node.bonds.Bind(t[0], t[1]);
+                } else if (n == 4) {
+                    Open& o = open[opens];
+                    std::copy(t, t + 4, o.t);
+                    uint8_t mask = Playable(o.t);
+                    if (c < node.ways.size()) mask = node.ways[c] &= mask;
+                    if (mask == 0) return Outcome::Lost;
+                    if (std::has_single_bit(mask)) {
+                        BindWay(node.bonds, o.t, std::countr_zero(mask));
+                    } else {
+                        o.cls = c;
+                        ++opens;
+                    }
+                } else if (wide < 0) {
+                    wide = static_cast<int>(c);
+                }
+            }
+            if (!PlaysOut(p, node.bonds, freedAt)) return Outcome::Lost;
+            if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
+            for (int k = 0; k < opens && !std::getenv("KW_NOPROBE"); ++k) {
+                const Open& o = open[k];
+                uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+                for (int w = 0; w < 3; ++w) {
+                    if (!(mask >> w & 1)) continue;
+                    BindWay(node.bonds, o.t, w);
+                    ++nodes_;
+                    const bool out = PlaysOut(p, node.bonds);
+                    for (int i : o.t) node.bonds.fixed.Remove(i);
+                    if (out) break;
+                    mask = static_cast<uint8_t>(mask & ~(1 << w));
+                }
+                if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
+                if (mask == 0) return Outcome::Lost;
+                if (std::has_single_bit(mask)) again = true;
+            }
+        }
+        bool cut = false;
+        if (opens > 0) {
+            // The class whose tiles the relaxed play frees last, its ways soonest first.
+            int pick = 0, latest = -1;
+            for (int k = 0; k < opens; ++k) {
+                int at = 0;
+                for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
+                if (at > latest) pick = k, latest = at;
+            }
+            const Open& o = open[pick];
+            const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+            int order[3], n = 0, cost[3] = {0, 0, 0};
+            for (int w = 0; w < 3; ++w) {
+                if (!(mask >> w & 1)) continue;
+                const int* k = kWays[w];
+                cost[w] = std::max(freedAt[o.t[k[0]]], freedAt[o.t[k[1]]]) + std::max(freedAt[o.t[k[2]]], freedAt[o.t[k[3]]]) + Noise(o.t[k[0]], o.t[k[1]]);
+                order[n++] = w;
+            }
+            for (int i = 1; i < n; ++i) {
+                for (int j = i; j > 0 && cost[order[j]] < cost[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
+            }
+            for (int i = 0; i < n; ++i) {
+                Pairing child = node;
+                BindWay(child.bonds, o.t, order[i]);
+                const Outcome outcome = SearchBonds(p, child);
+                if (outcome == Outcome::Won) return outcome;
+                if (outcome == Outcome::Open) cut = true;
+                if (Cut()) return Outcome::Open;
+            }
+        } else {
+            // More than four tiles of a class unbound: the partners of the first of them.
+            const std::size_t c = static_cast<std::size_t>(wide);
+            int t[kMostSolverTiles], n = 0;
+            (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            for (int i = 1; i < n; ++i) {
+                if (!CanPair(t[0], t[i])) continue;
+                Pairing child = node;
+                child.bonds.Bind(t[0], t[i]);
+                if (c < child.ways.size()) child.ways[c] = 7;
+                const Outcome outcome = SearchBonds(p, child);
+                if (outcome == Outcome::Won) return outcome;
+                if (outcome == Outcome::Open) cut = true;
+                if (Cut()) return Outcome::Open;
+            }
+        }
+        return cut || Cut() ? Outcome::Open : Outcome::Lost;
     }
 
     bool OutOfBudget() {
