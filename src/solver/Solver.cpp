@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <map>
 
 #include "board/Rules.h"
@@ -65,56 +66,60 @@ uint64_t Mix(uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// Positions proven lost, by the whole set of tiles left, found by its Zobrist key. Grows by
-// doubling up to a cap and is emptied when the cap fills: it only saves work, it never
-// decides anything on its own.
+// Positions proven lost: a set of tiles with a key of 64 bits that goes with it (for a
+// position, the Zobrist key of the tiles left). An entry is found by its key and matches
+// only on both. The table grows by doubling up to a bound of memory; full, a new entry
+// takes the place of an old one in its bucket. It only saves work, it never decides
+// anything on its own.
 class LostTable {
 public:
     bool Has(const TileSet& set, uint64_t key) const {
+        if (set.Empty()) return false;  // never stored
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-            if (slots_[i].Empty()) return false;
-            if (slots_[i] == set) return true;
+        for (std::size_t k = 0; k < kBucket; ++k) {
+            const Entry& e = slots_[(key + k) & mask];
+            if (e.key == key && e.set == set) return true;
         }
+        return false;
     }
     void Add(const TileSet& set, uint64_t key) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Place(set, key);
-        ++count_;
+        if (set.Empty()) return;  // the mark of a free slot
+        if (slots_.size() < kMostSlots && (count_ + 1) * 2 > slots_.size()) Grow();
+        if (!Place(set, key)) slots_[(key + next_++ % kBucket) & (slots_.size() - 1)] = {set, key};
     }
-    void SetKeys(std::vector<uint64_t> const* keys) { keys_ = keys; }
 
 private:
-    static constexpr std::size_t kFirstSlots = 1 << 12;
-    static constexpr std::size_t kMostSlots = 1 << 20;
+    struct Entry {
+        TileSet set;
+        uint64_t key = 0;
+    };
+    static constexpr std::size_t kBucket = 4;
+    static constexpr std::size_t kFirstSlots = 1 << 10;
+    static constexpr std::size_t kMostSlots = 1 << 15;  // 1.3 MiB
 
-    void Place(const TileSet& set, uint64_t key) {
+    bool Place(const TileSet& set, uint64_t key) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = key & mask;
-        while (!slots_[i].Empty()) i = (i + 1) & mask;
-        slots_[i] = set;
+        for (std::size_t k = 0; k < kBucket; ++k) {
+            Entry& e = slots_[(key + k) & mask];
+            if (!e.set.Empty()) continue;
+            e = {set, key};
+            ++count_;
+            return true;
+        }
+        return false;
     }
     void Grow() {
-        if (slots_.size() >= kMostSlots) {
-            std::fill(slots_.begin(), slots_.end(), TileSet{});
-            count_ = 0;
-            return;
-        }
-        std::vector<TileSet> old(slots_.size() * 2);
+        std::vector<Entry> old(slots_.size() * 2);
         old.swap(slots_);
-        for (const TileSet& s : old) {
-            if (!s.Empty()) Place(s, KeyOf(s));
+        count_ = 0;
+        for (const Entry& e : old) {
+            if (!e.set.Empty()) Place(e.set, e.key);
         }
-    }
-    uint64_t KeyOf(const TileSet& s) const {
-        uint64_t key = 0;
-        s.ForEach([&](int i) { key ^= (*keys_)[static_cast<std::size_t>(i)]; });
-        return key;
     }
 
-    std::vector<TileSet> slots_ = std::vector<TileSet>(kFirstSlots);
+    std::vector<Entry> slots_ = std::vector<Entry>(kFirstSlots);
     std::size_t count_ = 0;
-    std::vector<uint64_t> const* keys_ = nullptr;
+    std::size_t next_ = 0;
 };
 
 struct Position {
@@ -150,7 +155,6 @@ public:
         uint64_t seed = 0x4B57494E54454Cull;
         keys_.resize(board.tiles.size());
         for (uint64_t& k : keys_) k = Mix(seed);
-        lost_.SetKeys(&keys_);
     }
 
     // Searches again and again with a node limit that doubles each time and a little
@@ -523,6 +527,12 @@ private:
         return stuck == 0 && Wins(p, bonds);
     }
 
+    // Four tiles of a class with more than one way of pairing them left.
+    struct Open {
+        std::size_t cls;
+        int t[4];
+    };
+
     // A node of the search over pairings: the bonds made so far and, per class with four
     // tiles not bound, the ways of pairing them not yet known to lose.
     struct Pairing {
@@ -537,10 +547,6 @@ private:
     // and striking the ways the relaxed play shows to lose. Open: the budget ran out.
     Outcome SearchBonds(const Position& p, Pairing node) {
         if (OutOfBudget()) return Outcome::Open;
-        struct Open {
-            std::size_t cls;
-            int t[4];
-        };
         Open open[kMostSolverTiles / 4];
         int opens = 0;
         int wide = -1;  // a class with more than four tiles unbound
@@ -593,6 +599,38 @@ private:
                 if (std::has_single_bit(mask)) again = true;
             }
         }
+        const uint64_t key = KeyOf(node.bonds);
+        if (!std::getenv("KW_NOMEMO") && !checking_ && lostBonds_.Has(node.bonds.fixed, key)) {
+            if (std::getenv("KW_CHECKMEMO")) {
+                checking_ = true;
+                const int64_t n0 = nodes_, e0 = restartEnd_;
+                restartEnd_ = nodes_ + 1000000;
+                const bool c0 = cut_;
+                const std::size_t d = line_.size();
+                const Outcome o = Branch(p, node, open, opens, wide, freedAt);
+                line_.resize(d);
+                std::fprintf(stderr, "memo hit: recheck %d nodes %lld\n", static_cast<int>(o), static_cast<long long>(nodes_ - n0));
+                nodes_ = n0; restartEnd_ = e0; cut_ = c0; checking_ = false;
+            }
+            return Outcome::Lost;
+        }
+        const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
+        if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
+        return outcome;
+    }
+
+    // A key of the pairs bound, for the table of bonds that lose.
+    uint64_t KeyOf(const Bonds& bonds) const {
+        uint64_t key = 0;
+        bonds.fixed.ForEach([&](int t) {
+            const int u = bonds.partner[t];
+            if (t < u) key += keys_[static_cast<std::size_t>(t)] * (keys_[static_cast<std::size_t>(u)] | 1);
+        });
+        return key;
+    }
+
+    Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
+                   const uint16_t freedAt[]) {
         bool cut = false;
         if (opens > 0) {
             // The class whose tiles the relaxed play frees last, its ways soonest first.
@@ -747,6 +785,8 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     std::vector<uint64_t> keys_;
     LostTable lost_;
+    LostTable lostBonds_;
+    bool checking_ = false;  // bonds of the tiles after the first reductions that lose
     std::vector<SolverPair> line_;
     std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse
     int64_t nodes_ = 0;
