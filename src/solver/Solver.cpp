@@ -155,6 +155,16 @@ public:
         uint64_t seed = 0x4B57494E54454Cull;
         keys_.resize(board.tiles.size());
         for (uint64_t& k : keys_) k = Mix(seed);
+        links_.resize(board.tiles.size());
+        for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+            const SolverTile& t = board.tiles[i];
+            const auto link = [&](const TileSet& set, uint8_t side) {
+                set.ForEach([&](int j) { links_[static_cast<std::size_t>(j)].push_back({static_cast<int16_t>(i), side}); });
+            };
+            link(t.cover, kCover);
+            link(t.left, kLeft);
+            link(t.right, kRight);
+        }
     }
 
     // Searches again and again with a node limit that doubles each time and a little
@@ -441,25 +451,30 @@ private:
     // with does not hang on the order in which it takes tiles away.
     bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
                   std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr) const {
+        const std::vector<Blockers>& start = BlockersOf(p);
+        Blockers count[kMostSolverTiles];
+        std::copy(start.begin(), start.end(), count);
         TileSet on = p.left, free = p.free;
         uint8_t reached[kMostSolverTiles];  // per class: its tiles free or gone
         std::fill(reached, reached + board_.classes.size(), uint8_t{0});
         int waiting[kMostSolverTiles];  // in the order they became free
-        int first = 0, count = 0;
+        int first = 0, last = 0;
         const auto freed = [&](int t) {
-            if (freedAt) freedAt[t] = static_cast<uint16_t>(count);
-            waiting[count++] = t;
+            if (freedAt) freedAt[t] = static_cast<uint16_t>(last);
+            waiting[last++] = t;
         };
         free.ForEach(freed);
         const auto take = [&](int t) {
             on.Remove(t);
-            (Blocks(t) & on).Without(free).ForEach([&](int u) {
-                if (!board_.IsFree(u, on)) return;
-                free.Add(u);
-                freed(u);
-            });
+            for (const Link& link : links_[static_cast<std::size_t>(t)]) {
+                Blockers& b = count[link.tile];
+                --b.side[link.side];
+                if (free.Has(link.tile) || !on.Has(link.tile) || !FreeBy(link.tile, b)) continue;
+                free.Add(link.tile);
+                freed(link.tile);
+            }
         };
-        while (first < count) {
+        while (first < last) {
             const int t = waiting[first++];
             if (!on.Has(t)) continue;
             if (bonds.fixed.Has(t)) {
@@ -475,9 +490,40 @@ private:
             if (++reached[match] < 2) continue;
             (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
         }
-        if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(count); });
+        if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(last); });
         if (rest) *rest = on;
         return on.Empty();
+    }
+
+    // How many tiles of a position lie on a tile, touch its left and touch its right.
+    struct Blockers {
+        uint8_t side[3] = {0, 0, 0};
+    };
+    // A tile whose freedom hangs on another: on which side of it the other lies.
+    struct Link {
+        int16_t tile;
+        uint8_t side;  // 0 on it, 1 at its left, 2 at its right
+    };
+    enum : uint8_t { kCover, kLeft, kRight };
+
+    bool FreeBy(int i, const Blockers& b) const {
+        const SolverTile& t = Tile(i);
+        if (t.never || b.side[kCover] != 0) return false;
+        return t.leftOpen || t.rightOpen || (!t.leftWall && b.side[kLeft] == 0) || (!t.rightWall && b.side[kRight] == 0);
+    }
+
+    // The counts of the position, kept for the plays of the same position.
+    const std::vector<Blockers>& BlockersOf(const Position& p) const {
+        if (countedKey_ == p.key && counted_ == p.left) return counts_;
+        counts_.assign(board_.tiles.size(), Blockers{});
+        p.left.ForEach([&](int t) {
+            for (const Link& link : links_[static_cast<std::size_t>(t)]) {
+                if (p.left.Has(link.tile)) ++counts_[static_cast<std::size_t>(link.tile)].side[link.side];
+            }
+        });
+        countedKey_ = p.key;
+        counted_ = p.left;
+        return counts_;
     }
 
     // Looks for bonds of every tile that play out, by small changes to the guess: a tile
@@ -786,6 +832,10 @@ private:
     std::vector<uint64_t> keys_;
     LostTable lost_;
     LostTable lostBonds_;
+    std::vector<std::vector<Link>> links_;  // per tile, the tiles whose freedom hangs on it
+    mutable std::vector<Blockers> counts_;
+    mutable TileSet counted_;
+    mutable uint64_t countedKey_ = 0;
     bool checking_ = false;  // bonds of the tiles after the first reductions that lose
     std::vector<SolverPair> line_;
     std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse
