@@ -106,8 +106,23 @@ struct Sample {
 };
 
 // Makes board number n and solves it, timed, on each of the threads in turn.
+// KWINTEL_SOLVER_ONLY="n,m,...": only those boards, to look at the slow ones again.
+std::vector<int> OnlyBoards() {
+    std::vector<int> only;
+    if (const char* text = std::getenv("KWINTEL_SOLVER_ONLY")) {
+        for (char* end = nullptr;; text = end + 1) {
+            only.push_back(static_cast<int>(std::strtol(text, &end, 10)));
+            if (*end != ',') break;
+        }
+    }
+    return only;
+}
+
 template <class MakeBoard>
-std::vector<Sample> SolveMany(int count, MakeBoard make) {
+std::vector<Sample> SolveMany(int count, MakeBoard pick) {
+    const std::vector<int> only = OnlyBoards();
+    if (!only.empty()) count = static_cast<int>(only.size());
+    const auto make = [&](int n) { return pick(only.empty() ? n : only[static_cast<std::size_t>(n)]); };
     std::vector<Sample> samples(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::vector<std::jthread> threads;

@@ -155,6 +155,7 @@ public:
         uint64_t seed = 0x4B57494E54454Cull;
         keys_.resize(board.tiles.size());
         for (uint64_t& k : keys_) k = Mix(seed);
+        weight_.assign(board.classes.size(), 0.0);
         links_.resize(board.tiles.size());
         for (std::size_t i = 0; i < board.tiles.size(); ++i) {
             const SolverTile& t = board.tiles[i];
@@ -182,7 +183,7 @@ public:
         const std::vector<SolverPair> rootLine = line_;
         for (int64_t limit = kFirstRestartNodes;; limit *= 2) {
             line_ = rootLine;
-            if (FindPairing(root, limit * kTriesPerNode)) {
+            if (FindPairing(root, limit * (std::getenv("KW_TRIES") ? std::atoi(std::getenv("KW_TRIES")) : kTriesPerNode))) {
                 line = line_;
                 return Verdict::Winnable;
             }
@@ -204,7 +205,7 @@ public:
                     continue;
                 }
                 cut_ = false;
-                restartEnd_ = nodes_ + limit;
+                restartEnd_ = nodes_ + limit / (std::getenv("KW_SHARE") ? std::atoi(std::getenv("KW_SHARE")) : 1);
             }
             line_.clear();
             if (Explore(p)) {
@@ -626,7 +627,7 @@ private:
                     wide = static_cast<int>(c);
                 }
             }
-            if (!PlaysOut(p, node.bonds, freedAt)) return Outcome::Lost;
+            if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
             if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
             for (int k = 0; k < opens && !std::getenv("KW_NOPROBE"); ++k) {
                 const Open& o = open[k];
@@ -635,9 +636,12 @@ private:
                     if (!(mask >> w & 1)) continue;
                     BindWay(node.bonds, o.t, w);
                     ++nodes_;
-                    const bool out = PlaysOut(p, node.bonds);
+                    const bool out = Plays(p, node.bonds, nullptr);
                     for (int i : o.t) node.bonds.fixed.Remove(i);
-                    if (out) break;
+                    if (out) {
+                        if (std::getenv("KW_FULLPROBE")) continue;
+                        break;
+                    }
                     mask = static_cast<uint8_t>(mask & ~(1 << w));
                 }
                 if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
@@ -665,6 +669,21 @@ private:
         return outcome;
     }
 
+    // The relaxed play of the search over bonds. The classes of the tiles a play leaves
+    // on the board gain weight, so that the search binds first what keeps losing.
+    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+        TileSet rest;
+        if (PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+        if (std::getenv("KW_NOACT")) return false;
+        rest.ForEach([&](int t) { weight_[static_cast<std::size_t>(Tile(t).match)] += gain_; });
+        gain_ *= 1.02;
+        if (gain_ > 1e100) {
+            for (double& w : weight_) w *= 1e-100;
+            gain_ *= 1e-100;
+        }
+        return false;
+    }
+
     // A key of the pairs bound, for the table of bonds that lose.
     uint64_t KeyOf(const Bonds& bonds) const {
         uint64_t key = 0;
@@ -680,11 +699,13 @@ private:
         bool cut = false;
         if (opens > 0) {
             // The class whose tiles the relaxed play frees last, its ways soonest first.
-            int pick = 0, latest = -1;
+            int pick = 0;
+            double best = -1;
             for (int k = 0; k < opens; ++k) {
                 int at = 0;
                 for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
-                if (at > latest) pick = k, latest = at;
+                const double score = weight_[open[k].cls] * 1024 + at;
+                if (score > best) pick = k, best = score;
             }
             const Open& o = open[pick];
             const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
@@ -832,6 +853,8 @@ private:
     std::vector<uint64_t> keys_;
     LostTable lost_;
     LostTable lostBonds_;
+    std::vector<double> weight_;  // per class, how often it was left on the board
+    double gain_ = 1;
     std::vector<std::vector<Link>> links_;  // per tile, the tiles whose freedom hangs on it
     mutable std::vector<Blockers> counts_;
     mutable TileSet counted_;
