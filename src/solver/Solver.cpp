@@ -648,6 +648,27 @@ private:
                 if (mask == 0) return Outcome::Lost;
                 if (std::has_single_bit(mask)) again = true;
             }
+            if (wide >= 0 && !again && !std::getenv("KW_NOWIDE")) {
+                // The partners of the first unbound tile of the wide class that play out.
+                int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
+                (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+                for (int i = 1; i < n; ++i) {
+                    if (!CanPair(t[0], t[i])) continue;
+                    node.bonds.Bind(t[0], t[i]);
+                    ++nodes_;
+                    const bool out = Plays(p, node.bonds, nullptr);
+                    node.bonds.fixed.Remove(t[0]);
+                    node.bonds.fixed.Remove(t[i]);
+                    if (out) ++survivors, kept = t[i];
+                    if (survivors > 1) break;
+                }
+                if (survivors == 0) return Outcome::Lost;
+                if (survivors == 1) {
+                    node.bonds.Bind(t[0], kept);
+                    if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
+                    again = true;
+                }
+            }
         }
         const uint64_t key = KeyOf(node.bonds);
         if (!std::getenv("KW_NOMEMO") && !checking_ && lostBonds_.Has(node.bonds.fixed, key)) {
@@ -697,7 +718,9 @@ private:
     Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
                    const uint16_t freedAt[]) {
         bool cut = false;
-        if (opens > 0) {
+        double heaviest = -1;
+        for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
+        if (opens > 0 && (wide < 0 || std::getenv("KW_NOWIDE") || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
             // The class whose tiles the relaxed play frees last, its ways soonest first.
             int pick = 0;
             double best = -1;
