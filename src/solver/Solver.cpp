@@ -205,7 +205,7 @@ public:
                     continue;
                 }
                 cut_ = false;
-                restartEnd_ = nodes_ + limit / (std::getenv("KW_SHARE") ? std::atoi(std::getenv("KW_SHARE")) : 1);
+                restartEnd_ = nodes_ + limit / (std::getenv("KW_SHARE") ? std::atoi(std::getenv("KW_SHARE")) : 4);
             }
             line_.clear();
             if (Explore(p)) {
