@@ -1,8 +1,6 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstdio>
 #include <map>
 
 #include "board/Rules.h"
@@ -168,9 +166,12 @@ public:
         }
     }
 
-    // Searches again and again with a node limit that doubles each time and a little
-    // noise in the order of the moves: a search that went wrong early is not followed to
-    // the end of its subtree. What was proven lost stays proven for every later search.
+    // Searches in rounds with a node limit that doubles each round. A round first looks for
+    // a winning pairing by local search, then searches the bonds (complete: it may prove the
+    // board lost), then the moves with a quarter of the limit (complete too). A little noise
+    // in the order of the choices changes from round to round, so that a search that went
+    // wrong early is not followed to the end of its subtree. What was proven lost stays
+    // proven for every later round, and so do the weights of the classes.
     Verdict Run(std::vector<SolverPair>& line) {
         Position p;
         p.left = board_.all;
@@ -180,33 +181,28 @@ public:
         });
         Position root = p;
         TakeWholeClasses(root);
+        if (!PlaysOut(root, Bonds{})) return Verdict::Unwinnable;
         const std::vector<SolverPair> rootLine = line_;
         for (int64_t limit = kFirstRestartNodes;; limit *= 2) {
             line_ = rootLine;
-            if (FindPairing(root, limit * (std::getenv("KW_TRIES") ? std::atoi(std::getenv("KW_TRIES")) : kTriesPerNode))) {
+            if (FindPairing(root, limit * kTriesPerNode)) {
                 line = line_;
                 return Verdict::Winnable;
             }
             if (stopped_) return Verdict::Unknown;
             cut_ = false;
             restartEnd_ = nodes_ + limit;
-            if (!std::getenv("KW_NOBONDS")) {
-                Pairing start;
-                start.ways.fill(7);
-                const Outcome outcome = SearchBonds(root, start);
-                if (outcome == Outcome::Won) {
-                    line = line_;
-                    return Verdict::Winnable;
-                }
-                if (stopped_) return Verdict::Unknown;
-                if (!cut_ && outcome == Outcome::Lost) return Verdict::Unwinnable;
-                if (std::getenv("KW_ONLYBONDS")) {
-                    ++restarts_;
-                    continue;
-                }
-                cut_ = false;
-                restartEnd_ = nodes_ + limit / (std::getenv("KW_SHARE") ? std::atoi(std::getenv("KW_SHARE")) : 4);
+            Pairing start;
+            start.ways.fill(7);
+            const Outcome outcome = SearchBonds(root, start);
+            if (outcome == Outcome::Won) {
+                line = line_;
+                return Verdict::Winnable;
             }
+            if (stopped_) return Verdict::Unknown;
+            if (!cut_ && outcome == Outcome::Lost) return Verdict::Unwinnable;
+            cut_ = false;
+            restartEnd_ = nodes_ + limit / kMoveShare;
             line_.clear();
             if (Explore(p)) {
                 line = line_;
@@ -219,6 +215,18 @@ public:
     }
 
     int64_t nodes() const { return nodes_; }
+
+    bool RelaxedPlayClears(const TileSet& left, const std::vector<std::pair<int, int>>& bound) {
+        Position p;
+        p.left = left;
+        left.ForEach([&](int i) {
+            p.key ^= keys_[static_cast<std::size_t>(i)];
+            if (board_.IsFree(i, left)) p.free.Add(i);
+        });
+        Bonds bonds;
+        for (const auto& [a, b] : bound) bonds.Bind(a, b);
+        return PlaysOut(p, bonds);
+    }
 
 private:
     void Take(Position& p, int a, int b) {
@@ -311,10 +319,6 @@ private:
         return false;
     }
 
-    // Lost even when the tiles of every class with more than two left could pair as they
-    // like: play on, taking away every free tile of such a class alone and every pair of
-    // a class of two once both are free. Whatever a real game takes away this play can take
-    // too, and taking away more never blocks a tile; so tiles it cannot clear are lost.
     // Can u and v go together some time: neither lies above the other.
     bool CanPair(int u, int v) const { return !Tile(u).above.Has(v) && !Tile(v).above.Has(u); }
     // Must a tile of (u, v) go before a tile of (w, z)?
@@ -334,6 +338,11 @@ private:
             partner[b] = static_cast<int16_t>(a);
         }
     };
+    // Four tiles of a class, in ascending order, with more than one way of pairing them left.
+    struct Open {
+        std::size_t cls;
+        int t[4];
+    };
     static void BindWay(Bonds& bonds, const int t[4], int w) {
         bonds.Bind(t[kWays[w][0]], t[kWays[w][1]]);
         bonds.Bind(t[kWays[w][2]], t[kWays[w][3]]);
@@ -352,20 +361,14 @@ private:
         return mask;
     }
 
-    // Lost even when the tiles of every class with more than two left could pair as they
-    // like: play on, taking away a free tile of such a class once one more of its class is
-    // free or gone, and a pair that is bound to go together once both are free. Whatever a
-    // real game takes away this play can take too, and taking away more never blocks a
-    // tile; so tiles it cannot clear are lost. Bound together are the last two of a class,
-    // and the pairs of the only way four tiles of a class can still be paired. Four tiles
-    // with more ways are tried one way at a time until one plays out; a way that does not
-    // is struck off for this position and every later one. No way left: lost.
+    // The check of a position of the search over moves. Bound are the last two of a class
+    // and the pairs of the only way four tiles of a class can still be paired; when the
+    // relaxed play leaves tiles, the position is lost. Then a guess binding every tile:
+    // when it plays out, that is a winning line. Four tiles with more ways are tried one
+    // way at a time until one plays out; a way that does not is struck off for this
+    // position and every later one. No way left: lost.
     Outcome Check(Position& p) {
         Bonds bonds;
-        struct Open {
-            std::size_t cls;
-            int t[4];
-        };
         Open open[kMostSolverTiles / 4];
         int opens = 0;
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
@@ -447,9 +450,14 @@ private:
         return bonds;
     }
 
-    // Whether the relaxed play above clears the board. Each tile is looked at when it
-    // becomes free, and each removal looks at the tiles it may free: what the play ends
-    // with does not hang on the order in which it takes tiles away.
+    // The relaxed play: a bound tile goes with its partner once both are free, a tile not
+    // bound once one more tile of its class that is not bound either is free or gone.
+    // Whatever a real game that keeps the bonds takes away, this play can take away too,
+    // and taking away more never blocks a tile; so when it leaves tiles on the board, no
+    // winning line keeps the bonds. With every tile bound it is the game itself, and line
+    // gets its pairs. Each tile is looked at when it becomes free (freedAt: the order of
+    // that), each removal looks at the tiles it may free; what the play leaves (rest) does
+    // not hang on the order in which it takes tiles away.
     bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
                   std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr) const {
         const std::vector<Blockers>& start = BlockersOf(p);
@@ -574,12 +582,6 @@ private:
         return stuck == 0 && Wins(p, bonds);
     }
 
-    // Four tiles of a class with more than one way of pairing them left.
-    struct Open {
-        std::size_t cls;
-        int t[4];
-    };
-
     // A node of the search over pairings: the bonds made so far and, per class with four
     // tiles not bound, the ways of pairing them not yet known to lose.
     struct Pairing {
@@ -629,7 +631,7 @@ private:
             }
             if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
             if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
-            for (int k = 0; k < opens && !std::getenv("KW_NOPROBE"); ++k) {
+            for (int k = 0; k < opens; ++k) {
                 const Open& o = open[k];
                 uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
                 for (int w = 0; w < 3; ++w) {
@@ -638,17 +640,14 @@ private:
                     ++nodes_;
                     const bool out = Plays(p, node.bonds, nullptr);
                     for (int i : o.t) node.bonds.fixed.Remove(i);
-                    if (out) {
-                        if (std::getenv("KW_FULLPROBE")) continue;
-                        break;
-                    }
+                    if (out) break;
                     mask = static_cast<uint8_t>(mask & ~(1 << w));
                 }
                 if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
                 if (mask == 0) return Outcome::Lost;
                 if (std::has_single_bit(mask)) again = true;
             }
-            if (wide >= 0 && !again && !std::getenv("KW_NOWIDE")) {
+            if (wide >= 0 && !again) {
                 // The partners of the first unbound tile of the wide class that play out.
                 int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
                 (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
@@ -671,20 +670,7 @@ private:
             }
         }
         const uint64_t key = KeyOf(node.bonds);
-        if (!std::getenv("KW_NOMEMO") && !checking_ && lostBonds_.Has(node.bonds.fixed, key)) {
-            if (std::getenv("KW_CHECKMEMO")) {
-                checking_ = true;
-                const int64_t n0 = nodes_, e0 = restartEnd_;
-                restartEnd_ = nodes_ + 1000000;
-                const bool c0 = cut_;
-                const std::size_t d = line_.size();
-                const Outcome o = Branch(p, node, open, opens, wide, freedAt);
-                line_.resize(d);
-                std::fprintf(stderr, "memo hit: recheck %d nodes %lld\n", static_cast<int>(o), static_cast<long long>(nodes_ - n0));
-                nodes_ = n0; restartEnd_ = e0; cut_ = c0; checking_ = false;
-            }
-            return Outcome::Lost;
-        }
+        if (lostBonds_.Has(node.bonds.fixed, key)) return Outcome::Lost;
         const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
         if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
         return outcome;
@@ -695,7 +681,6 @@ private:
     bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
         TileSet rest;
         if (PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
-        if (std::getenv("KW_NOACT")) return false;
         rest.ForEach([&](int t) { weight_[static_cast<std::size_t>(Tile(t).match)] += gain_; });
         gain_ *= 1.02;
         if (gain_ > 1e100) {
@@ -720,7 +705,7 @@ private:
         bool cut = false;
         double heaviest = -1;
         for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
-        if (opens > 0 && (wide < 0 || std::getenv("KW_NOWIDE") || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
+        if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
             // The class whose tiles the relaxed play frees last, its ways soonest first.
             int pick = 0;
             double best = -1;
@@ -882,7 +867,7 @@ private:
     mutable std::vector<Blockers> counts_;
     mutable TileSet counted_;
     mutable uint64_t countedKey_ = 0;
-    bool checking_ = false;  // bonds of the tiles after the first reductions that lose
+  // bonds of the tiles after the first reductions that lose
     std::vector<SolverPair> line_;
     std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse
     int64_t nodes_ = 0;
@@ -891,7 +876,8 @@ private:
     int64_t restartEnd_ = 0;
     uint64_t restarts_ = 0;
     static constexpr int64_t kFirstRestartNodes = 100;
-    static constexpr int64_t kTriesPerNode = 4;
+    static constexpr int64_t kTriesPerNode = 4;  // tries of the pairing search per node of a round
+    static constexpr int64_t kMoveShare = 4;     // the search over moves gets 1/4 of the nodes
 };
 
 }  // namespace
@@ -941,6 +927,10 @@ SolverBoard ReadSolverBoard(const Grid& cells, const CodeGrid& codes) {
         (t.cover | t.left | t.right).ForEach([&](int j) { board.tiles[static_cast<std::size_t>(j)].blocks.Add(static_cast<int>(i)); });
     }
     return board;
+}
+
+bool RelaxedPlayClears(const SolverBoard& board, const TileSet& left, const std::vector<std::pair<int, int>>& bound) {
+    return Search(board, {}, {}).RelaxedPlayClears(left, bound);
 }
 
 SolveResult Solve(const Grid& cells, const CodeGrid& codes, const SolverBudget& budget, std::stop_token stop) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "board/Board.h"
@@ -124,6 +125,12 @@ struct SolverBoard {
 // Every tile of the grid (cells holding 1 on layers 1..5) with its code from codes. The
 // blocking cells are found as the free-tile rule inspects them, the classes by the match rule.
 SolverBoard ReadSolverBoard(const Grid& cells, const CodeGrid& codes);
+
+// The relaxed play by which the search proves positions lost, on the tiles `left` of the
+// board: a tile of a pair in `bound` goes only together with its partner, once both are
+// free; any other tile once one more tile of its class that is not bound is free or gone.
+// False: no winning line from `left` removes the bound pairs together.
+bool RelaxedPlayClears(const SolverBoard& board, const TileSet& left, const std::vector<std::pair<int, int>>& bound);
 
 // Decides whether every tile of the board can be removed under the free-tile and match
 // rules. Unknown when the budget runs out or stop is requested before an answer is found.
