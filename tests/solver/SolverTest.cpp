@@ -388,6 +388,24 @@ Board RandomTurtle(uint32_t seed) {
     return board;
 }
 
+// About three random turtles in a hundred cannot be cleared; a solver that calls many of
+// them lost is wrong about some. The winning lines are played.
+TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
+    int unwinnable = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        const Board board = RandomTurtle(seed);
+        SolverBudget budget;
+        budget.nodes = 200'000;
+        budget.time = std::chrono::hours(1);
+        const SolveResult result = Solve(board.CellGrid, board.TileGrid, budget);
+        if (result.verdict == Verdict::Unwinnable) ++unwinnable;
+        if (result.verdict == Verdict::Winnable) {
+            ASSERT_EQ(PlayLine(board, result.pairs), "") << "seed " << seed;
+        }
+    }
+    EXPECT_LE(unwinnable, 3);
+}
+
 TEST(SolverTest, BudgetAndStopGiveUnknown) {
     const Board board = RandomTurtle(11);
     SolverBudget tiny;
