@@ -555,7 +555,10 @@ private:
                 return false;
             }
             int count = 0;
-            rest.ForEach([&](int t) { tiles[count++] = t; });
+            rest.ForEach([&](int t) {
+                if (board_.IsFree(t, rest)) tiles[count++] = t;
+            });
+            if (count == 0) rest.ForEach([&](int t) { tiles[count++] = t; });
             const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
             const int u = bonds.partner[t];
             count = 0;
