@@ -563,8 +563,13 @@ private:
             const int u = bonds.partner[t];
             count = 0;
             (p.left & board_.classes[static_cast<std::size_t>(Tile(t).match)]).ForEach([&](int v) {
-                if (v != t && v != u) tiles[count++] = v;
+                if (v != t && v != u && (!rest.Has(v) || board_.IsFree(v, rest))) tiles[count++] = v;
             });
+            if (count == 0) {
+                (p.left & board_.classes[static_cast<std::size_t>(Tile(t).match)]).ForEach([&](int v) {
+                    if (v != t && v != u) tiles[count++] = v;
+                });
+            }
             if (count == 0) continue;
             const int v = tiles[Mix(state) % static_cast<uint64_t>(count)];
             const int w = bonds.partner[v];
