@@ -9,7 +9,8 @@
 // Each board is solved on one thread; the boards are shared out over several threads.
 // KWINTEL_SOLVER_POSITIONS (per layout, default 2000), KWINTEL_SOLVER_DEALS (per deck,
 // default 2000) and KWINTEL_SOLVER_THREADS (default 4) set the sizes; KWINTEL_SOLVER_MS the
-// time budget of one board (default the solver's own).
+// time budget of one board (default the solver's own). KWINTEL_SOLVER_SLOW_MS lists the
+// boards slower than that on stderr, KWINTEL_SOLVER_ONLY="n,m" solves only those boards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

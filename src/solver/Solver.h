@@ -1,7 +1,9 @@
-// Can the board still be cleared? A depth-first search over the set of tiles left, with a
-// table of positions already proven lost, safe removals that need no choice, cut-offs for
-// positions that are plainly lost, and a budget of nodes and time. It reads a copy of the
-// board and depends on nothing but the board and its rules.
+// Can the board still be cleared? A board is won exactly when its tiles can be bound in
+// pairs of a class whose play, each pair taken once both its tiles are free, clears it. The
+// solver looks for such bonds by local search, searches them completely with a relaxed play
+// that proves bonds lost, and searches the moves depth first with a table of positions
+// proven lost, safe removals and cut-offs; all within a budget of nodes and time. It reads
+// a copy of the board and depends on nothing but the board and its rules.
 #pragma once
 
 #include <array>
