@@ -689,7 +689,9 @@ private:
     bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
         TileSet rest;
         if (PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
-        rest.ForEach([&](int t) { weight_[static_cast<std::size_t>(Tile(t).match)] += gain_; });
+        rest.ForEach([&](int t) {
+            if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(Tile(t).match)] += gain_;
+        });
         gain_ *= 1.02;
         if (gain_ > 1e100) {
             for (double& w : weight_) w *= 1e-100;
