@@ -692,7 +692,7 @@ private:
         rest.ForEach([&](int t) {
             if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(Tile(t).match)] += gain_;
         });
-        gain_ *= 1.02;
+        gain_ *= 1.3;
         if (gain_ > 1e100) {
             for (double& w : weight_) w *= 1e-100;
             gain_ *= 1e-100;
