@@ -579,7 +579,7 @@ private:
             TileSet after;
             PlaysOut(p, bonds, nullptr, nullptr, &after);
             const int left = after.Count();
-            if (left <= stuck || Mix(state) % 8 == 0) {
+            if (left <= stuck || Mix(state) % 32 == 0) {
                 rest = after;
                 stuck = left;
             } else {
