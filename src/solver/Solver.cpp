@@ -464,8 +464,8 @@ private:
         Blockers count[kMostSolverTiles];
         std::copy(start.begin(), start.end(), count);
         TileSet on = p.left, free = p.free;
-        uint8_t reached[kMostSolverTiles];  // per class: its tiles free or gone
-        std::fill(reached, reached + board_.classes.size(), uint8_t{0});
+        uint16_t reached[kMostSolverTiles];  // per class: its tiles free or gone
+        std::fill(reached, reached + board_.classes.size(), uint16_t{0});
         int waiting[kMostSolverTiles];  // in the order they became free
         int first = 0, last = 0;
         const auto freed = [&](int t) {
