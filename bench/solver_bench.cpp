@@ -9,13 +9,15 @@
 // Each board is solved on one thread; the boards are shared out over several threads.
 // KWINTEL_SOLVER_POSITIONS (per layout, default 2000), KWINTEL_SOLVER_DEALS (per deck,
 // default 2000) and KWINTEL_SOLVER_THREADS (default 4) set the sizes; KWINTEL_SOLVER_MS the
-// time budget of one board (default the solver's own).
+// time budget of one board (default the solver's own). KWINTEL_SOLVER_SLOW_MS lists the
+// boards slower than that on stderr, KWINTEL_SOLVER_ONLY="n,m" solves only those boards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -100,12 +102,28 @@ void PlayRandomly(kw::Board& board, FastRandom& random, std::size_t pairs) {
 struct Sample {
     double ms = 0;
     int64_t nodes = 0;
+    int tiles = 0;
     kw::Verdict verdict = kw::Verdict::Unknown;
 };
 
 // Makes board number n and solves it, timed, on each of the threads in turn.
+// KWINTEL_SOLVER_ONLY="n,m,...": only those boards, to look at the slow ones again.
+std::vector<int> OnlyBoards() {
+    std::vector<int> only;
+    if (const char* text = std::getenv("KWINTEL_SOLVER_ONLY")) {
+        for (char* end = nullptr;; text = end + 1) {
+            only.push_back(static_cast<int>(std::strtol(text, &end, 10)));
+            if (*end != ',') break;
+        }
+    }
+    return only;
+}
+
 template <class MakeBoard>
-std::vector<Sample> SolveMany(int count, MakeBoard make) {
+std::vector<Sample> SolveMany(int count, MakeBoard pick) {
+    const std::vector<int> only = OnlyBoards();
+    if (!only.empty()) count = static_cast<int>(only.size());
+    const auto make = [&](int n) { return pick(only.empty() ? n : only[static_cast<std::size_t>(n)]); };
     std::vector<Sample> samples(static_cast<std::size_t>(count));
     std::atomic<int> next{0};
     std::vector<std::jthread> threads;
@@ -119,7 +137,7 @@ std::vector<Sample> SolveMany(int count, MakeBoard make) {
                 const kw::SolveResult result = kw::Solve(board.CellGrid, board.TileGrid, budget);
                 const auto took = std::chrono::steady_clock::now() - start;
                 samples[static_cast<std::size_t>(n)] = {std::chrono::duration<double, std::milli>(took).count(),
-                                                        result.nodes, result.verdict};
+                                                        result.nodes, board.TilesLeft, result.verdict};
             }
         });
     }
@@ -133,7 +151,22 @@ double Percentile(std::vector<double> sorted, double share) {
     return sorted[std::min(at, sorted.size() - 1)];
 }
 
-void Report(benchmark::State& state, const std::vector<Sample>& samples) {
+// With KWINTEL_SOLVER_SLOW_MS set, every board that took longer is listed on stderr.
+void ListSlow(const std::string& name, const std::vector<Sample>& samples) {
+    const char* text = std::getenv("KWINTEL_SOLVER_SLOW_MS");
+    if (!text) return;
+    const double slow = std::atof(text);
+    static const char* const kVerdicts[] = {"unknown", "winnable", "unwinnable"};
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        const Sample& s = samples[n];
+        if (s.ms < slow) continue;
+        std::fprintf(stderr, "slow %s board %zu: %d tiles, %s, %.1f ms, %lld nodes\n", name.c_str(), n, s.tiles,
+                     kVerdicts[static_cast<int>(s.verdict)], s.ms, static_cast<long long>(s.nodes));
+    }
+}
+
+void Report(benchmark::State& state, const std::string& name, const std::vector<Sample>& samples) {
+    ListSlow(name, samples);
     std::vector<double> ms;
     double unknown = 0, unwinnable = 0, within20 = 0, within1000 = 0, nodes = 0, total = 0;
     for (const Sample& s : samples) {
@@ -178,7 +211,7 @@ void BM_PositionsOfPlay(benchmark::State& state, const std::string& layout) {
             PlayRandomly(board, random, random.Below(static_cast<std::size_t>(board.TilesLeft / 2) + 1));
             return board;
         });
-        Report(state, samples);
+        Report(state, layout, samples);
     }
 }
 
@@ -227,7 +260,7 @@ void BM_RandomTurtle(benchmark::State& state, std::vector<kw::TileCode> (*deckOf
             for (std::size_t i = 0; i < tiles.size(); ++i) board.TileGrid.at(tiles[i].x, tiles[i].y, tiles[i].layer) = codes[i];
             return board;
         });
-        Report(state, samples);
+        Report(state, "turtle", samples);
     }
 }
 

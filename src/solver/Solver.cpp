@@ -64,56 +64,60 @@ uint64_t Mix(uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-// Positions proven lost, by the whole set of tiles left, found by its Zobrist key. Grows by
-// doubling up to a cap and is emptied when the cap fills: it only saves work, it never
-// decides anything on its own.
+// Positions proven lost: a set of tiles with a key of 64 bits that goes with it (for a
+// position, the Zobrist key of the tiles left). An entry is found by its key and matches
+// only on both. The table grows by doubling up to a bound of memory; full, a new entry
+// takes the place of an old one in its bucket. It only saves work, it never decides
+// anything on its own.
 class LostTable {
 public:
     bool Has(const TileSet& set, uint64_t key) const {
+        if (set.Empty()) return false;  // never stored
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
-            if (slots_[i].Empty()) return false;
-            if (slots_[i] == set) return true;
+        for (std::size_t k = 0; k < kBucket; ++k) {
+            const Entry& e = slots_[(key + k) & mask];
+            if (e.key == key && e.set == set) return true;
         }
+        return false;
     }
     void Add(const TileSet& set, uint64_t key) {
-        if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Place(set, key);
-        ++count_;
+        if (set.Empty()) return;  // the mark of a free slot
+        if (slots_.size() < kMostSlots && (count_ + 1) * 2 > slots_.size()) Grow();
+        if (!Place(set, key)) slots_[(key + next_++ % kBucket) & (slots_.size() - 1)] = {set, key};
     }
-    void SetKeys(std::vector<uint64_t> const* keys) { keys_ = keys; }
 
 private:
-    static constexpr std::size_t kFirstSlots = 1 << 12;
-    static constexpr std::size_t kMostSlots = 1 << 20;
+    struct Entry {
+        TileSet set;
+        uint64_t key = 0;
+    };
+    static constexpr std::size_t kBucket = 4;
+    static constexpr std::size_t kFirstSlots = 1 << 10;
+    static constexpr std::size_t kMostSlots = 1 << 15;  // 1.3 MiB
 
-    void Place(const TileSet& set, uint64_t key) {
+    bool Place(const TileSet& set, uint64_t key) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = key & mask;
-        while (!slots_[i].Empty()) i = (i + 1) & mask;
-        slots_[i] = set;
+        for (std::size_t k = 0; k < kBucket; ++k) {
+            Entry& e = slots_[(key + k) & mask];
+            if (!e.set.Empty()) continue;
+            e = {set, key};
+            ++count_;
+            return true;
+        }
+        return false;
     }
     void Grow() {
-        if (slots_.size() >= kMostSlots) {
-            std::fill(slots_.begin(), slots_.end(), TileSet{});
-            count_ = 0;
-            return;
-        }
-        std::vector<TileSet> old(slots_.size() * 2);
+        std::vector<Entry> old(slots_.size() * 2);
         old.swap(slots_);
-        for (const TileSet& s : old) {
-            if (!s.Empty()) Place(s, KeyOf(s));
+        count_ = 0;
+        for (const Entry& e : old) {
+            if (!e.set.Empty()) Place(e.set, e.key);
         }
-    }
-    uint64_t KeyOf(const TileSet& s) const {
-        uint64_t key = 0;
-        s.ForEach([&](int i) { key ^= (*keys_)[static_cast<std::size_t>(i)]; });
-        return key;
     }
 
-    std::vector<TileSet> slots_ = std::vector<TileSet>(kFirstSlots);
+    std::vector<Entry> slots_ = std::vector<Entry>(kFirstSlots);
     std::size_t count_ = 0;
-    std::vector<uint64_t> const* keys_ = nullptr;
+    std::size_t next_ = 0;
 };
 
 struct Position {
@@ -121,7 +125,20 @@ struct Position {
     TileSet free;  // those of them that are free
     uint64_t key = 0;
     bool newPair = true;  // a class has come down to two or four tiles since the last full check
+    // Per class of four tiles left, the ways of pairing them (bits 0..2, see kWays) that
+    // are not yet known to lose: what loses in a position loses in every later one.
+    std::array<uint8_t, kMostSolverTiles / 2> ways = Everything();
+    static std::array<uint8_t, kMostSolverTiles / 2> Everything() {
+        std::array<uint8_t, kMostSolverTiles / 2> all;
+        all.fill(7);
+        return all;
+    }
 };
+
+// The three ways to pair four tiles t[0..3] of a class.
+constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+
+enum class Outcome { Lost, Open, Won };
 
 struct Move {
     int a, b;
@@ -136,12 +153,25 @@ public:
         uint64_t seed = 0x4B57494E54454Cull;
         keys_.resize(board.tiles.size());
         for (uint64_t& k : keys_) k = Mix(seed);
-        lost_.SetKeys(&keys_);
+        weight_.assign(board.classes.size(), 0.0);
+        links_.resize(board.tiles.size());
+        for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+            const SolverTile& t = board.tiles[i];
+            const auto link = [&](const TileSet& set, uint8_t side) {
+                set.ForEach([&](int j) { links_[static_cast<std::size_t>(j)].push_back({static_cast<int16_t>(i), side}); });
+            };
+            link(t.cover, kCover);
+            link(t.left, kLeft);
+            link(t.right, kRight);
+        }
     }
 
-    // Searches again and again with a node limit that doubles each time and a little
-    // noise in the order of the moves: a search that went wrong early is not followed to
-    // the end of its subtree. What was proven lost stays proven for every later search.
+    // Searches in rounds with a node limit that doubles each round. A round first looks for
+    // a winning pairing by local search, then searches the bonds (complete: it may prove the
+    // board lost), then the moves with a quarter of the limit (complete too). A little noise
+    // in the order of the choices changes from round to round, so that a search that went
+    // wrong early is not followed to the end of its subtree. What was proven lost stays
+    // proven for every later round, and so do the weights of the classes.
     Verdict Run(std::vector<SolverPair>& line) {
         Position p;
         p.left = board_.all;
@@ -149,9 +179,31 @@ public:
             p.key ^= keys_[static_cast<std::size_t>(i)];
             if (board_.IsFree(i, p.left)) p.free.Add(i);
         });
+        Position root = p;
+        TakeWholeClasses(root);
+        if (!PlaysOut(root, Bonds{})) return Verdict::Unwinnable;
+        const std::vector<SolverPair> rootLine = line_;
         for (int64_t limit = kFirstRestartNodes;; limit *= 2) {
+            line_ = rootLine;
+            if (FindPairing(root, limit * kTriesPerNode)) {
+                line = line_;
+                return Verdict::Winnable;
+            }
+            if (stopped_) return Verdict::Unknown;
             cut_ = false;
             restartEnd_ = nodes_ + limit;
+            Pairing start;
+            start.ways.fill(7);
+            const Outcome outcome = SearchBonds(root, start);
+            if (outcome == Outcome::Won) {
+                line = line_;
+                return Verdict::Winnable;
+            }
+            if (stopped_) return Verdict::Unknown;
+            if (!cut_ && outcome == Outcome::Lost) return Verdict::Unwinnable;
+            cut_ = false;
+            restartEnd_ = nodes_ + limit / kMoveShare;
+            line_.clear();
             if (Explore(p)) {
                 line = line_;
                 return Verdict::Winnable;
@@ -163,6 +215,18 @@ public:
     }
 
     int64_t nodes() const { return nodes_; }
+
+    bool RelaxedPlayClears(const TileSet& left, const std::vector<std::pair<int, int>>& bound) {
+        Position p;
+        p.left = left;
+        left.ForEach([&](int i) {
+            p.key ^= keys_[static_cast<std::size_t>(i)];
+            if (board_.IsFree(i, left)) p.free.Add(i);
+        });
+        Bonds bonds;
+        for (const auto& [a, b] : bound) bonds.Bind(a, b);
+        return PlaysOut(p, bonds);
+    }
 
 private:
     void Take(Position& p, int a, int b) {
@@ -255,10 +319,6 @@ private:
         return false;
     }
 
-    // Lost even when the tiles of every class with more than two left could pair as they
-    // like: play on, taking away every free tile of such a class alone and every pair of
-    // a class of two once both are free. Whatever a real game takes away this play can take
-    // too, and taking away more never blocks a tile; so tiles it cannot clear are lost.
     // Can u and v go together some time: neither lies above the other.
     bool CanPair(int u, int v) const { return !Tile(u).above.Has(v) && !Tile(v).above.Has(u); }
     // Must a tile of (u, v) go before a tile of (w, z)?
@@ -267,70 +327,441 @@ private:
         return later.Has(u) || later.Has(v);
     }
 
-    // Of the three ways to pair four tiles, how many can be played: no pair with one tile
-    // above the other, and not each pair having to go before the other. One of them in way.
-    int Pairings(const TileSet& four, int way[4]) const {
-        int t[4], n = 0;
-        four.ForEach([&](int i) { t[n++] = i; });
-        static constexpr int kWays[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
-        int found = 0;
-        for (const auto& w : kWays) {
-            const int a = t[w[0]], b = t[w[1]], c = t[w[2]], d = t[w[3]];
-            if (!CanPair(a, b) || !CanPair(c, d)) continue;
-            if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
-            if (found++ == 0) {
-                way[0] = a, way[1] = b, way[2] = c, way[3] = d;
-            }
+    // The tiles bound to go together, each with its partner.
+    struct Bonds {
+        TileSet fixed;
+        int16_t partner[kMostSolverTiles];
+        void Bind(int a, int b) {
+            fixed.Add(a);
+            fixed.Add(b);
+            partner[a] = static_cast<int16_t>(b);
+            partner[b] = static_cast<int16_t>(a);
         }
-        return found;
+    };
+    // Four tiles of a class, in ascending order, with more than one way of pairing them left.
+    struct Open {
+        std::size_t cls;
+        int t[4];
+    };
+    static void BindWay(Bonds& bonds, const int t[4], int w) {
+        bonds.Bind(t[kWays[w][0]], t[kWays[w][1]]);
+        bonds.Bind(t[kWays[w][2]], t[kWays[w][3]]);
     }
 
-    // Lost even when the tiles of every class with more than two left could pair as they
-    // like: play on, taking away every free tile of such a class alone and every pair that
-    // is bound to go together once both are free. Whatever a real game takes away this play
-    // can take too, and taking away more never blocks a tile; so tiles it cannot clear are
-    // lost. Bound together are the last two of a class, and the pairs of the only way four
-    // tiles of a class can be paired; four that cannot be paired at all are lost at once.
-    bool CannotClear(const Position& p) const {
-        TileSet fixed;
-        int partner[kMostSolverTiles];
-        for (const TileSet& cls : board_.classes) {
-            const TileSet here = p.left & cls;
+    // The ways of pairing four tiles that can be played at all: no pair with one tile above
+    // the other, and not each pair having to go before the other.
+    uint8_t Playable(const int t[4]) const {
+        uint8_t mask = 0;
+        for (int w = 0; w < 3; ++w) {
+            const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
+            if (!CanPair(a, b) || !CanPair(c, d)) continue;
+            if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
+            mask = static_cast<uint8_t>(mask | 1 << w);
+        }
+        return mask;
+    }
+
+    // The check of a position of the search over moves. Bound are the last two of a class
+    // and the pairs of the only way four tiles of a class can still be paired; when the
+    // relaxed play leaves tiles, the position is lost. Then a guess binding every tile:
+    // when it plays out, that is a winning line. Four tiles with more ways are tried one
+    // way at a time until one plays out; a way that does not is struck off for this
+    // position and every later one. No way left: lost.
+    Outcome Check(Position& p) {
+        Bonds bonds;
+        Open open[kMostSolverTiles / 4];
+        int opens = 0;
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = p.left & board_.classes[c];
             const int count = here.Count();
-            int way[4] = {0, 0, 0, 0};
             if (count == 2) {
                 int a = -1, b = -1;
                 here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
-                partner[a] = b, partner[b] = a;
-                fixed = fixed | here;
+                bonds.Bind(a, b);
             } else if (count == 4) {
-                const int ways = Pairings(here, way);
-                if (ways == 0) return true;
-                if (ways == 1) {
-                    partner[way[0]] = way[1], partner[way[1]] = way[0];
-                    partner[way[2]] = way[3], partner[way[3]] = way[2];
-                    fixed = fixed | here;
+                Open& o = open[opens];
+                int n = 0;
+                here.ForEach([&](int t) { o.t[n++] = t; });
+                uint8_t mask = Playable(o.t);
+                if (c < p.ways.size()) mask = p.ways[c] &= mask;
+                if (mask == 0) return Outcome::Lost;
+                if (std::has_single_bit(mask)) {
+                    BindWay(bonds, o.t, std::countr_zero(mask));
+                } else {
+                    o.cls = c;
+                    ++opens;
                 }
             }
         }
-        TileSet on = p.left, free = p.free;
-        while (true) {
-            TileSet gone = free.Without(fixed);
-            (free & fixed).ForEach([&](int t) {
-                if (free.Has(partner[t])) {
-                    gone.Add(t);
-                    gone.Add(partner[t]);
-                }
-            });
-            if (gone.Empty()) return !on.Empty();
-            on = on.Without(gone);
-            free = free.Without(gone);
-            TileSet touched;
-            gone.ForEach([&](int t) { touched = touched | Blocks(t); });
-            (touched & on).Without(free).ForEach([&](int t) {
-                if (board_.IsFree(t, on)) free.Add(t);
-            });
+        uint16_t freedAt[kMostSolverTiles];
+        if (!PlaysOut(p, bonds, freedAt)) return Outcome::Lost;
+        if (Wins(p, Guess(p, bonds, freedAt))) return Outcome::Won;
+        for (int k = 0; k < opens; ++k) {
+            const Open& o = open[k];
+            uint8_t mask = o.cls < p.ways.size() ? p.ways[o.cls] : Playable(o.t);
+            for (int w = 0; w < 3; ++w) {
+                if (!(mask >> w & 1)) continue;
+                BindWay(bonds, o.t, w);
+                const bool out = PlaysOut(p, bonds);
+                for (int i : o.t) bonds.fixed.Remove(i);
+                if (out) break;
+                mask = static_cast<uint8_t>(mask & ~(1 << w));
+            }
+            if (o.cls < p.ways.size()) p.ways[o.cls] = mask;
+            if (mask == 0) return Outcome::Lost;
+            if (std::has_single_bit(mask)) BindWay(bonds, o.t, std::countr_zero(mask));
         }
+        return Outcome::Open;
+    }
+
+    // Whether the bonds, binding every tile, play out: then their play is a winning line.
+    bool Wins(const Position& p, const Bonds& bonds) {
+        if (!p.left.Without(bonds.fixed).Empty()) return false;
+        const std::size_t depth = line_.size();
+        if (PlaysOut(p, bonds, nullptr, &line_)) return true;
+        line_.resize(depth);
+        return false;
+    }
+
+    // Every tile bound: the classes not bound yet paired in the order in which the relaxed
+    // play freed their tiles, four tiles by the way still open that frees both pairs
+    // soonest. Played out, such bonds are moves of the game itself.
+    Bonds Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const {
+        Bonds bonds = bound;
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = (p.left & board_.classes[c]).Without(bonds.fixed);
+            if (here.Empty()) continue;
+            int t[kMostSolverTiles], n = 0;
+            here.ForEach([&](int i) { t[n++] = i; });
+            if (n == 4 && c < p.ways.size()) {
+                int best = -1, soonest = 0;
+                for (int w = 0; w < 3; ++w) {
+                    if (!(p.ways[c] >> w & 1)) continue;
+                    const int* k = kWays[w];
+                    const int at = std::max(freedAt[t[k[0]]], freedAt[t[k[1]]]) + std::max(freedAt[t[k[2]]], freedAt[t[k[3]]]);
+                    if (best < 0 || at < soonest) best = w, soonest = at;
+                }
+                if (best >= 0) BindWay(bonds, t, best);
+                continue;
+            }
+            std::sort(t, t + n, [&](int a, int b) { return freedAt[a] < freedAt[b]; });
+            for (int i = 0; i + 1 < n; i += 2) bonds.Bind(t[i], t[i + 1]);
+        }
+        return bonds;
+    }
+
+    // The relaxed play: a bound tile goes with its partner once both are free, a tile not
+    // bound once one more tile of its class that is not bound either is free or gone.
+    // Whatever a real game that keeps the bonds takes away, this play can take away too,
+    // and taking away more never blocks a tile; so when it leaves tiles on the board, no
+    // winning line keeps the bonds. With every tile bound it is the game itself, and line
+    // gets its pairs. Each tile is looked at when it becomes free (freedAt: the order of
+    // that), each removal looks at the tiles it may free; what the play leaves (rest) does
+    // not hang on the order in which it takes tiles away.
+    bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
+                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr) const {
+        const std::vector<Blockers>& start = BlockersOf(p);
+        Blockers count[kMostSolverTiles];
+        std::copy(start.begin(), start.end(), count);
+        TileSet on = p.left, free = p.free;
+        uint16_t reached[kMostSolverTiles];  // per class: its tiles free or gone
+        std::fill(reached, reached + board_.classes.size(), uint16_t{0});
+        int waiting[kMostSolverTiles];  // in the order they became free
+        int first = 0, last = 0;
+        const auto freed = [&](int t) {
+            if (freedAt) freedAt[t] = static_cast<uint16_t>(last);
+            waiting[last++] = t;
+        };
+        free.ForEach(freed);
+        const auto take = [&](int t) {
+            on.Remove(t);
+            for (const Link& link : links_[static_cast<std::size_t>(t)]) {
+                Blockers& b = count[link.tile];
+                --b.side[link.side];
+                if (free.Has(link.tile) || !on.Has(link.tile) || !FreeBy(link.tile, b)) continue;
+                free.Add(link.tile);
+                freed(link.tile);
+            }
+        };
+        while (first < last) {
+            const int t = waiting[first++];
+            if (!on.Has(t)) continue;
+            if (bonds.fixed.Has(t)) {
+                const int u = bonds.partner[t];
+                if (free.Has(u) && on.Has(u)) {
+                    if (line) line->push_back(PairOf(t, u));
+                    take(t);
+                    take(u);
+                }
+                continue;
+            }
+            const int match = Tile(t).match;
+            if (++reached[match] < 2) continue;
+            (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
+        }
+        if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(last); });
+        if (rest) *rest = on;
+        return on.Empty();
+    }
+
+    // How many tiles of a position lie on a tile, touch its left and touch its right.
+    struct Blockers {
+        uint8_t side[3] = {0, 0, 0};
+    };
+    // A tile whose freedom hangs on another: on which side of it the other lies.
+    struct Link {
+        int16_t tile;
+        uint8_t side;  // 0 on it, 1 at its left, 2 at its right
+    };
+    enum : uint8_t { kCover, kLeft, kRight };
+
+    bool FreeBy(int i, const Blockers& b) const {
+        const SolverTile& t = Tile(i);
+        if (t.never || b.side[kCover] != 0) return false;
+        return t.leftOpen || t.rightOpen || (!t.leftWall && b.side[kLeft] == 0) || (!t.rightWall && b.side[kRight] == 0);
+    }
+
+    // The counts of the position, kept for the plays of the same position.
+    const std::vector<Blockers>& BlockersOf(const Position& p) const {
+        if (countedKey_ == p.key && counted_ == p.left) return counts_;
+        counts_.assign(board_.tiles.size(), Blockers{});
+        p.left.ForEach([&](int t) {
+            for (const Link& link : links_[static_cast<std::size_t>(t)]) {
+                if (p.left.Has(link.tile)) ++counts_[static_cast<std::size_t>(link.tile)].side[link.side];
+            }
+        });
+        countedKey_ = p.key;
+        counted_ = p.left;
+        return counts_;
+    }
+
+    // Looks for bonds of every tile that play out, by small changes to the guess: a tile
+    // the play leaves on the board trades partners with another pair of its class. A change
+    // is kept when the play clears no fewer tiles, and now and then when it clears fewer.
+    bool FindPairing(const Position& p, int64_t tries) {
+        uint16_t freedAt[kMostSolverTiles];
+        Bonds bonds;
+        PlaysOut(p, bonds, freedAt);
+        bonds = Guess(p, bonds, freedAt);
+        if (!p.left.Without(bonds.fixed).Empty()) return false;
+        TileSet rest;
+        PlaysOut(p, bonds, nullptr, nullptr, &rest);
+        int stuck = rest.Count();
+        uint64_t state = keys_.empty() ? 1 : keys_[0] + static_cast<uint64_t>(restarts_);
+        int tiles[kMostSolverTiles];
+        for (int64_t n = 0; n < tries && stuck > 0; ++n) {
+            if ((++nodes_ & 255) == 1 && Exhausted()) {
+                stopped_ = true;
+                return false;
+            }
+            int count = 0;
+            rest.ForEach([&](int t) {
+                if (board_.IsFree(t, rest)) tiles[count++] = t;
+            });
+            if (count == 0) rest.ForEach([&](int t) { tiles[count++] = t; });
+            const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
+            const int u = bonds.partner[t];
+            count = 0;
+            (p.left & board_.classes[static_cast<std::size_t>(Tile(t).match)]).ForEach([&](int v) {
+                if (v != t && v != u && (!rest.Has(v) || board_.IsFree(v, rest))) tiles[count++] = v;
+            });
+            if (count == 0) {
+                (p.left & board_.classes[static_cast<std::size_t>(Tile(t).match)]).ForEach([&](int v) {
+                    if (v != t && v != u) tiles[count++] = v;
+                });
+            }
+            if (count == 0) continue;
+            const int v = tiles[Mix(state) % static_cast<uint64_t>(count)];
+            const int w = bonds.partner[v];
+            if (!CanPair(t, v) || !CanPair(u, w)) continue;
+            bonds.Bind(t, v);
+            bonds.Bind(u, w);
+            TileSet after;
+            PlaysOut(p, bonds, nullptr, nullptr, &after);
+            const int left = after.Count();
+            if (left <= stuck || Mix(state) % 32 == 0) {
+                rest = after;
+                stuck = left;
+            } else {
+                bonds.Bind(t, u);
+                bonds.Bind(v, w);
+            }
+        }
+        return stuck == 0 && Wins(p, bonds);
+    }
+
+    // A node of the search over pairings: the bonds made so far and, per class with four
+    // tiles not bound, the ways of pairing them not yet known to lose.
+    struct Pairing {
+        Bonds bonds;
+        std::array<uint8_t, kMostSolverTiles / 2> ways;
+    };
+
+    // The board is won exactly when its tiles can be bound in pairs of a class, no tile of
+    // a pair above the other, so that the bonds play out: a winning line binds them so, and
+    // bonds that play out are played as a winning line. This searches the bonds: class by
+    // class, the ways to pair the tiles left unbound, each node first binding what is forced
+    // and striking the ways the relaxed play shows to lose. Open: the budget ran out.
+    Outcome SearchBonds(const Position& p, Pairing node) {
+        if (OutOfBudget()) return Outcome::Open;
+        Open open[kMostSolverTiles / 4];
+        int opens = 0;
+        int wide = -1;  // a class with more than four tiles unbound
+        uint16_t freedAt[kMostSolverTiles];
+        for (bool again = true; again;) {
+            again = false;
+            opens = 0;
+            wide = -1;
+            for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+                const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
+                if (here.Empty()) continue;
+                int t[kMostSolverTiles], n = 0;
+                here.ForEach([&](int i) { t[n++] = i; });
+                if (n % 2 != 0) return Outcome::Lost;
+                if (n == 2) {
+                    if (!CanPair(t[0], t[1])) return Outcome::Lost;
+                    node.bonds.Bind(t[0], t[1]);
+                } else if (n == 4) {
+                    Open& o = open[opens];
+                    std::copy(t, t + 4, o.t);
+                    uint8_t mask = Playable(o.t);
+                    if (c < node.ways.size()) mask = node.ways[c] &= mask;
+                    if (mask == 0) return Outcome::Lost;
+                    if (std::has_single_bit(mask)) {
+                        BindWay(node.bonds, o.t, std::countr_zero(mask));
+                    } else {
+                        o.cls = c;
+                        ++opens;
+                    }
+                } else if (wide < 0) {
+                    wide = static_cast<int>(c);
+                }
+            }
+            if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
+            if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
+            for (int k = 0; k < opens; ++k) {
+                const Open& o = open[k];
+                uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+                for (int w = 0; w < 3; ++w) {
+                    if (!(mask >> w & 1)) continue;
+                    BindWay(node.bonds, o.t, w);
+                    ++nodes_;
+                    const bool out = Plays(p, node.bonds, nullptr);
+                    for (int i : o.t) node.bonds.fixed.Remove(i);
+                    if (out) break;
+                    mask = static_cast<uint8_t>(mask & ~(1 << w));
+                }
+                if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
+                if (mask == 0) return Outcome::Lost;
+                if (std::has_single_bit(mask)) again = true;
+            }
+            if (wide >= 0 && !again) {
+                // The partners of the first unbound tile of the wide class that play out.
+                int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
+                (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+                for (int i = 1; i < n; ++i) {
+                    if (!CanPair(t[0], t[i])) continue;
+                    node.bonds.Bind(t[0], t[i]);
+                    ++nodes_;
+                    const bool out = Plays(p, node.bonds, nullptr);
+                    node.bonds.fixed.Remove(t[0]);
+                    node.bonds.fixed.Remove(t[i]);
+                    if (out) ++survivors, kept = t[i];
+                    if (survivors > 1) break;
+                }
+                if (survivors == 0) return Outcome::Lost;
+                if (survivors == 1) {
+                    node.bonds.Bind(t[0], kept);
+                    if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
+                    again = true;
+                }
+            }
+        }
+        const uint64_t key = KeyOf(node.bonds);
+        if (lostBonds_.Has(node.bonds.fixed, key)) return Outcome::Lost;
+        const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
+        if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
+        return outcome;
+    }
+
+    // The relaxed play of the search over bonds. The classes of the tiles a play leaves
+    // on the board gain weight, so that the search binds first what keeps losing.
+    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+        TileSet rest;
+        if (PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+        rest.ForEach([&](int t) {
+            if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(Tile(t).match)] += gain_;
+        });
+        gain_ *= 1.3;
+        if (gain_ > 1e100) {
+            for (double& w : weight_) w *= 1e-100;
+            gain_ *= 1e-100;
+        }
+        return false;
+    }
+
+    // A key of the pairs bound, for the table of bonds that lose.
+    uint64_t KeyOf(const Bonds& bonds) const {
+        uint64_t key = 0;
+        bonds.fixed.ForEach([&](int t) {
+            const int u = bonds.partner[t];
+            if (t < u) key += keys_[static_cast<std::size_t>(t)] * (keys_[static_cast<std::size_t>(u)] | 1);
+        });
+        return key;
+    }
+
+    Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
+                   const uint16_t freedAt[]) {
+        bool cut = false;
+        double heaviest = -1;
+        for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
+        if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
+            // The class whose tiles the relaxed play frees last, its ways soonest first.
+            int pick = 0;
+            double best = -1;
+            for (int k = 0; k < opens; ++k) {
+                int at = 0;
+                for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
+                const double score = weight_[open[k].cls] * 1024 + at;
+                if (score > best) pick = k, best = score;
+            }
+            const Open& o = open[pick];
+            const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+            int order[3], n = 0, cost[3] = {0, 0, 0};
+            for (int w = 0; w < 3; ++w) {
+                if (!(mask >> w & 1)) continue;
+                const int* k = kWays[w];
+                cost[w] = std::max(freedAt[o.t[k[0]]], freedAt[o.t[k[1]]]) + std::max(freedAt[o.t[k[2]]], freedAt[o.t[k[3]]]) + Noise(o.t[k[0]], o.t[k[1]]);
+                order[n++] = w;
+            }
+            for (int i = 1; i < n; ++i) {
+                for (int j = i; j > 0 && cost[order[j]] < cost[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
+            }
+            for (int i = 0; i < n; ++i) {
+                Pairing child = node;
+                BindWay(child.bonds, o.t, order[i]);
+                const Outcome outcome = SearchBonds(p, child);
+                if (outcome == Outcome::Won) return outcome;
+                if (outcome == Outcome::Open) cut = true;
+                if (Cut()) return Outcome::Open;
+            }
+        } else {
+            // More than four tiles of a class unbound: the partners of the first of them.
+            const std::size_t c = static_cast<std::size_t>(wide);
+            int t[kMostSolverTiles], n = 0;
+            (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            for (int i = 1; i < n; ++i) {
+                if (!CanPair(t[0], t[i])) continue;
+                Pairing child = node;
+                child.bonds.Bind(t[0], t[i]);
+                if (c < child.ways.size()) child.ways[c] = 7;
+                const Outcome outcome = SearchBonds(p, child);
+                if (outcome == Outcome::Won) return outcome;
+                if (outcome == Outcome::Open) cut = true;
+                if (Cut()) return Outcome::Open;
+            }
+        }
+        return cut || Cut() ? Outcome::Open : Outcome::Lost;
     }
 
     bool OutOfBudget() {
@@ -339,13 +770,11 @@ private:
             cut_ = true;
             return true;
         }
-        if ((++nodes_ & 255) == 1) {
-            if (nodes_ >= budget_.nodes || stop_.stop_requested() ||
-                std::chrono::steady_clock::now() >= deadline_) {
-                stopped_ = true;
-            }
-        }
+        if ((++nodes_ & 255) == 1 && Exhausted()) stopped_ = true;
         return stopped_;
+    }
+    bool Exhausted() const {
+        return nodes_ >= budget_.nodes || stop_.stop_requested() || std::chrono::steady_clock::now() >= deadline_;
     }
     bool Cut() const { return stopped_ || cut_; }
 
@@ -403,7 +832,11 @@ private:
         if (lost_.Has(p.left, p.key) || PlainlyLost(p)) return Back(depth);
         // A board that passed the full check keeps passing it until a class comes down to
         // two or four tiles: what cleared it then clears it without the pairs taken since.
-        if (p.newPair && CannotClear(p)) return Back(depth);
+        if (p.newPair) {
+            const Outcome outcome = Check(p);
+            if (outcome == Outcome::Lost) return Back(depth);
+            if (outcome == Outcome::Won) return true;
+        }
         p.newPair = false;
         const std::size_t reduced = line_.size();
         if (buffers_.size() <= reduced) buffers_.resize(reduced + 1);
@@ -437,6 +870,14 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     std::vector<uint64_t> keys_;
     LostTable lost_;
+    LostTable lostBonds_;
+    std::vector<double> weight_;  // per class, how often it was left on the board
+    double gain_ = 1;
+    std::vector<std::vector<Link>> links_;  // per tile, the tiles whose freedom hangs on it
+    mutable std::vector<Blockers> counts_;
+    mutable TileSet counted_;
+    mutable uint64_t countedKey_ = 0;
+  // bonds of the tiles after the first reductions that lose
     std::vector<SolverPair> line_;
     std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse
     int64_t nodes_ = 0;
@@ -445,6 +886,8 @@ private:
     int64_t restartEnd_ = 0;
     uint64_t restarts_ = 0;
     static constexpr int64_t kFirstRestartNodes = 100;
+    static constexpr int64_t kTriesPerNode = 4;  // tries of the pairing search per node of a round
+    static constexpr int64_t kMoveShare = 4;     // the search over moves gets 1/4 of the nodes
 };
 
 }  // namespace
@@ -494,6 +937,10 @@ SolverBoard ReadSolverBoard(const Grid& cells, const CodeGrid& codes) {
         (t.cover | t.left | t.right).ForEach([&](int j) { board.tiles[static_cast<std::size_t>(j)].blocks.Add(static_cast<int>(i)); });
     }
     return board;
+}
+
+bool RelaxedPlayClears(const SolverBoard& board, const TileSet& left, const std::vector<std::pair<int, int>>& bound) {
+    return Search(board, {}, {}).RelaxedPlayClears(left, bound);
 }
 
 SolveResult Solve(const Grid& cells, const CodeGrid& codes, const SolverBudget& budget, std::stop_token stop) {

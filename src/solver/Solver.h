@@ -1,7 +1,9 @@
-// Can the board still be cleared? A depth-first search over the set of tiles left, with a
-// table of positions already proven lost, safe removals that need no choice, cut-offs for
-// positions that are plainly lost, and a budget of nodes and time. It reads a copy of the
-// board and depends on nothing but the board and its rules.
+// Can the board still be cleared? A board is won exactly when its tiles can be bound in
+// pairs of a class whose play, each pair taken once both its tiles are free, clears it. The
+// solver looks for such bonds by local search, searches them completely with a relaxed play
+// that proves bonds lost, and searches the moves depth first with a table of positions
+// proven lost, safe removals and cut-offs; all within a budget of nodes and time. It reads
+// a copy of the board and depends on nothing but the board and its rules.
 #pragma once
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "board/Board.h"
@@ -53,6 +56,14 @@ struct TileSet {
         uint64_t any = 0;
         for (std::size_t k = 0; k < words.size(); ++k) any |= words[k] & o.words[k];
         return any != 0;
+    }
+    bool HasTwo() const {
+        int words_ = 0;
+        for (uint64_t w : words) {
+            if (w & (w - 1)) return true;
+            words_ += w != 0;
+        }
+        return words_ >= 2;
     }
     int Count() const {
         int n = 0;
@@ -116,6 +127,12 @@ struct SolverBoard {
 // Every tile of the grid (cells holding 1 on layers 1..5) with its code from codes. The
 // blocking cells are found as the free-tile rule inspects them, the classes by the match rule.
 SolverBoard ReadSolverBoard(const Grid& cells, const CodeGrid& codes);
+
+// The relaxed play by which the search proves positions lost, on the tiles `left` of the
+// board: a tile of a pair in `bound` goes only together with its partner, once both are
+// free; any other tile once one more tile of its class that is not bound is free or gone.
+// False: no winning line from `left` removes the bound pairs together.
+bool RelaxedPlayClears(const SolverBoard& board, const TileSet& left, const std::vector<std::pair<int, int>>& bound);
 
 // Decides whether every tile of the board can be removed under the free-tile and match
 // rules. Unknown when the budget runs out or stop is requested before an answer is found.

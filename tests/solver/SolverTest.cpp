@@ -251,6 +251,96 @@ TEST(SolverTest, FourOfAKindEveryFirstPairInBothClickOrders) {
     }
 }
 
+// The number of the tile at an anchor on the solver's board.
+int TileAt(const SolverBoard& board, Anchor a) {
+    for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+        const SolverTile& t = board.tiles[i];
+        if (t.x == a.x && t.y == a.y && t.layer == a.layer) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << "no tile at (" << a.x << "," << a.y << "," << a.layer << ")";
+    return 0;
+}
+
+// Y1 lies under X1; Y2 lies on X2 and X3. X4 lies beside the rest, or under Y2 too.
+constexpr Anchor kY1{3, 3, 1}, kX1{3, 3, 2}, kY2{10, 3, 2}, kX2{9, 2, 1}, kX3{11, 2, 1};
+constexpr Anchor kX4Free{15, 6, 1}, kX4Under{9, 4, 1};
+
+std::vector<Coded> XYBoard(Anchor x4) {
+    return {{kY1, "D1"}, {kX1, "A1"}, {kY2, "D1"}, {kX2, "A1"}, {kX3, "A1"}, {x4, "A1"}};
+}
+
+TEST(SolverTest, RelaxedPlay) {
+    struct Case {
+        const char* name;
+        Anchor x4;
+        std::vector<std::pair<Anchor, Anchor>> bound;
+        bool clears;
+    };
+    const std::vector<Case> cases{
+        // X1 is the only free A1 until Y2 has gone, and Y2 waits for Y1 under X1. Taking
+        // a free tile of a class of four away alone would clear this board.
+        {"a class of four with one tile free and the rest behind it", kX4Under, {}, false},
+        {"X1 with X4 beside it frees Y1", kX4Free, {}, true},
+        {"the pairs of the line that wins", kX4Free, {{kX1, kX4Free}, {kX2, kX3}, {kY1, kY2}}, true},
+        {"X1 bound to a tile under Y2 waits for ever", kX4Free, {{kX1, kX2}}, false},
+        {"the Y pair bound as it must be", kX4Under, {{kY1, kY2}}, false},
+    };
+    for (const Case& c : cases) {
+        const Board board = CodedBoard(XYBoard(c.x4));
+        const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
+        std::vector<std::pair<int, int>> bound;
+        for (const auto& [a, b] : c.bound) bound.emplace_back(TileAt(solver, a), TileAt(solver, b));
+        EXPECT_EQ(RelaxedPlayClears(solver, solver.all, bound), c.clears) << c.name;
+        // The search agrees, and where the play cannot clear the board it needs no search.
+        if (!c.bound.empty()) continue;
+        const SolveResult result = Decide(board);
+        EXPECT_EQ(result.verdict, c.clears ? Verdict::Winnable : Verdict::Unwinnable) << c.name;
+        if (!c.clears) {
+            EXPECT_LE(result.nodes, 1) << c.name;
+        }
+    }
+}
+
+// A turtle built by playing it: pairs of free tiles taken off the whole layout at random
+// (again from the start when fewer than two are free), each two pairs given the four tiles
+// of one group of the common deck. That order, played, wins, so every such turtle is Winnable.
+Board TurtleBuiltByPlaying(uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::string> groups;
+    for (char suit : {'A', 'V', 'R'})
+        for (char rank = '1'; rank <= '9'; ++rank) groups.push_back(std::string{suit, rank});
+    for (const char* code : {"W1", "W2", "W3", "W4", "D1", "D2", "D3", "F1", "S1"}) groups.push_back(code);
+    std::shuffle(groups.begin(), groups.end(), rng);
+    while (true) {
+        Board board = BoardWith(ClassicTurtle());
+        Board left = board;
+        for (int pair = 0; left.TilesLeft > 0; ++pair) {
+            std::vector<Anchor> free;
+            for (const Anchor& a : ClassicTurtle()) {
+                if (left.CellGrid.at(a.x, a.y, a.layer) == 1 && IsTileFree(a.x, a.y, a.layer, left.CellGrid))
+                    free.push_back(a);
+            }
+            if (free.size() < 2) break;
+            std::shuffle(free.begin(), free.end(), rng);
+            for (int k = 0; k < 2; ++k) {
+                board.TileGrid.at(free[k].x, free[k].y, free[k].layer) = groups[static_cast<std::size_t>(pair / 2)];
+                left.CellGrid.at(free[k].x, free[k].y, free[k].layer) = 0;
+            }
+            left.TilesLeft = static_cast<int16_t>(left.TilesLeft - 2);
+        }
+        if (left.TilesLeft == 0) return board;
+    }
+}
+
+TEST(SolverTest, EveryTurtleBuiltByPlayingWithTheCommonDeckIsWinnable) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const Board board = TurtleBuiltByPlaying(seed);
+        const SolveResult result = Decide(board);
+        ASSERT_EQ(result.verdict, Verdict::Winnable) << "seed " << seed;
+        ASSERT_EQ(PlayLine(board, result.pairs), "") << "seed " << seed;
+    }
+}
+
 // Fewer deals where the sanitizers make every position thirty times dearer.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kDealsPerLayout = 60;
@@ -296,6 +386,24 @@ Board RandomTurtle(uint32_t seed) {
     std::size_t n = 0;
     for (const Anchor& a : ClassicTurtle()) board.TileGrid.at(a.x, a.y, a.layer) = deck[n++];
     return board;
+}
+
+// About three random turtles in a hundred cannot be cleared; a solver that calls many of
+// them lost is wrong about some. The winning lines are played.
+TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
+    int unwinnable = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        const Board board = RandomTurtle(seed);
+        SolverBudget budget;
+        budget.nodes = 200'000;
+        budget.time = std::chrono::hours(1);
+        const SolveResult result = Solve(board.CellGrid, board.TileGrid, budget);
+        if (result.verdict == Verdict::Unwinnable) ++unwinnable;
+        if (result.verdict == Verdict::Winnable) {
+            ASSERT_EQ(PlayLine(board, result.pairs), "") << "seed " << seed;
+        }
+    }
+    EXPECT_LE(unwinnable, 3);
 }
 
 TEST(SolverTest, BudgetAndStopGiveUnknown) {
