@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -101,17 +102,28 @@ QFont Scaled(const QFont& font, double scale) {
     return scaled;
 }
 
-// Draws a surface into a rectangle of the widget: the part under `area` only, smoothly
-// resampled unless the surface's pixels are the device's own.
+// Qt's raster engine shares a transformed draw of 96 lines or more out to its pool of threads
+// and waits for them: the main thread sleeps and wakes once more for every such draw, and
+// every pooled thread too. Drawn in bands of fewer lines, a repaint stays on the main thread.
+constexpr int kPresentBandLines = 64;
+
+// Draws a surface over the whole widget, only the part under `area`: smoothly resampled
+// unless the surface's pixels are the device's own. Each band is the draw of the whole
+// surface clipped to the band, so that a part shows exactly the pixels of a whole repaint.
 void DrawScaled(QPainter& painter, const QWidget& widget, const Surface& surface, const QRect& area) {
     const double sx = static_cast<double>(surface.width) / widget.width();
     const double sy = static_cast<double>(surface.height) / widget.height();
     const double device = widget.devicePixelRatioF();
     const bool exact = std::abs(sx * device - 1.0) < 1e-9 && std::abs(sy * device - 1.0) < 1e-9;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-    const QRectF target(area);
-    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
-    painter.drawImage(target, SurfaceImage(surface), source);
+    const QImage image = SurfaceImage(surface);
+    const QRectF whole(widget.rect());
+    const int band = std::max(1, static_cast<int>(kPresentBandLines / device));
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        painter.drawImage(whole, image, QRectF(image.rect()));
+    }
+    painter.setClipping(false);
 }
 
 // An auto-sized label (value labels, prompts) at its twips position.

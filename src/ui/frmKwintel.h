@@ -151,15 +151,16 @@ class frmKwintel final : public QMainWindow {
     QLabel* imgOrnament2;
     QLabel* imgOrnament3;
 
-    PacedTimer tmrSpelen;
-    PacedTimer tmrTijd;
-    PacedTimer tmrNieuwSpel;
-    PacedTimer tmrPauze;
-    PacedTimer tmrTijdSpel;
-    PacedTimer tmrMidi;
-    PacedTimer tmrOrnament;
-    PacedTimer tmrFlits;
-    PacedTimer tmrStraf;
+    PaceClock pace;  // before the timers that share it
+    PacedTimer tmrSpelen{pace};
+    PacedTimer tmrTijd{pace};
+    PacedTimer tmrNieuwSpel{pace};
+    PacedTimer tmrPauze{pace};
+    PacedTimer tmrTijdSpel{pace};
+    PacedTimer tmrMidi{pace};
+    PacedTimer tmrOrnament{pace};
+    PacedTimer tmrFlits{pace};
+    PacedTimer tmrStraf{pace};
 
   protected:
     void closeEvent(QCloseEvent* event) override;

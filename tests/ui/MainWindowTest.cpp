@@ -510,6 +510,27 @@ class MainWindowTest : public QObject {
         QVERIFY(shown.pixelColor(11, 15).red() > 0x80);  // the red pixel, smoothly enlarged
     }
 
+    // At a scale between whole pixels, a repaint of a part of the field (the tiles of a hover
+    // change, a block of many bands, a single pixel) shows there exactly what a whole repaint
+    // shows, to its edges.
+    void aPartOfTheScaledFieldShowsTheWholeRepaintsPixels() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const int menu = window.height() - window.centralWidget()->height();
+        window.resize(1252, menu + 898);
+        QCoreApplication::processEvents();
+        QVERIFY(window.View().scale > 1.2 && window.View().scale < 1.25);
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        kw::ui::PlayField& field = *window.picSpeelveld;
+        const QImage whole = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect parts[] = {QRect(137, 91, 83, 105), QRect(500, 300, 67, 97), QRect(3, 2, 611, 430),
+                               QRect(1, 1, 1, 1), field.rect()};
+        for (const QRect& r : parts) {
+            const QImage shown = field.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, whole.copy(r));
+        }
+    }
+
     // A window wider or taller than the client's shape keeps the shape, centred, with the
     // window's grey on both sides; back at the design the client fills the window again.
     void spareRoomIsSharedOnBothSides() {
