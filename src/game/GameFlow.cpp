@@ -385,17 +385,23 @@ void RedoCommand(Program& p) {
     BoardChanged(p, false);
 }
 
+void ShowPenaltyNote(Program& p) {
+    p.shell.penaltyNoteTicks = kPenaltyNoteTicks;
+    p.frmKwintel.lblStraf.visible = true;
+    p.frmKwintel.tmrStraf.enabled = true;
+}
+
+void FillTimeBarForHint(Program& p) {
+    if (p.game.TimeLimitCode != 0) return;
+    p.game.TimeBarPercent =
+        std::min<int16_t>(static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep), kTimeBarMostFill);
+}
+
 void HintCommand(Program& p) {
     if (p.game.GameMode != kModeNormal) return;
     const bool found = ShowHint(p.play, p.ports.random, p.game.ElapsedSeconds);
-    if (found) {
-        p.shell.penaltyNoteTicks = kPenaltyNoteTicks;
-        p.frmKwintel.lblStraf.visible = true;
-        p.frmKwintel.tmrStraf.enabled = true;
-    }
-    if (p.game.TimeLimitCode == 0)
-        p.game.TimeBarPercent = std::min<int16_t>(
-            static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep), kTimeBarMostFill);
+    if (found) ShowPenaltyNote(p);
+    FillTimeBarForHint(p);
     if (!found) p.ports.dialogs.Message(kNoHintText, kNoHintTitle, MessageIcon::Information);
 }
 

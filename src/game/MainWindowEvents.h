@@ -127,6 +127,10 @@ void UndoCommand(Program& p);
 // "Zet opnieuw doen": the newest undone pair off again, with the removal's sound and time bar.
 void RedoCommand(Program& p);
 void HintCommand(Program& p);
+// What a found hint and the way back to a winnable position cost besides their 20 seconds:
+// the "+20 s" note under the clock for two seconds, and in a timed game a step of the time bar.
+void ShowPenaltyNote(Program& p);
+void FillTimeBarForHint(Program& p);
 void OpenHelp(Program& p);
 void OpenAbout(Program& p);
 // "Opstelling": the pause ended, the game stopped, the layout chooser shown modally.

@@ -14,8 +14,6 @@ namespace kw {
 
 namespace {
 
-constexpr int16_t kTimeBarHintStep = 20;
-
 std::size_t PairsRemoved(const PlayState& play) {
     std::size_t n = 0;
     for (std::size_t i = 1; i < play.UndoStack.size(); ++i) {
@@ -137,11 +135,11 @@ void BackToWinnable(Program& p) {
     }
     while (pairs > target && UndoLastMove(p.board, p.play)) --pairs;
     p.game.NoMovesShown = kFalse;
-    // The price of a hint.
+    // The price of a hint, shown as a hint's is.
     p.game.ElapsedSeconds += kHintSeconds;
     ++p.play.HintsUsed;
-    if (p.game.TimeLimitCode == 0)
-        p.game.TimeBarPercent = static_cast<int16_t>(p.game.TimeBarPercent + kTimeBarHintStep);
+    ShowPenaltyNote(p);
+    FillTimeBarForHint(p);
     if (w.line.size() <= target) w.line.resize(target + 1, Verdict::Unknown);
     w.line[target] = Verdict::Winnable;
     p.shell.boardChanged = true;

@@ -109,6 +109,8 @@ TEST_F(WinnabilityTest, BackToWinnableUndoesToTheLastWinnablePositionAtTheCostOf
     EXPECT_EQ(p.game.ElapsedSeconds, 50);
     EXPECT_EQ(p.play.HintsUsed, 1);
     EXPECT_EQ(p.game.TimeBarPercent, 0) << "the time bar moves only in a timed game";
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible) << "the price shows as a hint's does";
+    EXPECT_TRUE(p.frmKwintel.tmrStraf.enabled);
     Tick();
     EXPECT_TRUE(Shows(kWinnableText));
     EXPECT_FALSE(p.frmKwintel.mnuTerugWinbaar.enabled);
@@ -125,11 +127,12 @@ TEST_F(WinnabilityTest, BackToWinnableInATimedGameMovesTheTimeBarAsAHint) {
     Click(kFreeA);
     Click(kFreeB);
     Tick();
-    p.game.TimeBarPercent = 40;
+    p.game.TimeBarPercent = 95;
     MenuClick(p, MenuCommand::TerugWinbaar);
-    EXPECT_EQ(p.game.TimeBarPercent, 60);
+    EXPECT_EQ(p.game.TimeBarPercent, 102) << "held where a hint holds it: one chance lost, no overflow";
     EXPECT_EQ(p.play.HintsUsed, 1);
     EXPECT_EQ(p.board.TilesLeft, 4);
+    EXPECT_TRUE(p.frmKwintel.lblStraf.visible);
 }
 
 TEST_F(WinnabilityTest, SameGameAgainPutsTheDealBackAsAFreshGame) {
