@@ -10,8 +10,8 @@ void FollowRecord(TimerPace& pace, const Timer& record, int64_t now) {
         pace.running = false;
         return;
     }
-    if (pace.running && pace.period == record.interval) return;
-    pace = TimerPace{true, record.interval, now, 0};
+    if (pace.running && pace.period == record.interval && pace.stops == record.stops) return;
+    pace = TimerPace{true, record.interval, now, 0, record.stops};
 }
 
 bool DueNow(int64_t at, int64_t now) { return at - now <= kPaceEarlyNs; }

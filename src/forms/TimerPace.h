@@ -29,6 +29,7 @@ struct TimerPace {
     int period = 0;        // milliseconds, while running
     int64_t start = 0;     // when the record was started
     int64_t ticked = 0;    // the last moment ticked, counted in periods from the start
+    uint32_t stops = 0;    // the record's stops when it was started
 };
 
 // What a timer with work does next: tick at once, or wait for the moment `at`.
@@ -39,7 +40,8 @@ struct PaceStep {
 };
 
 // Follows the record at time `now`: a record enabled with a positive interval runs; a
-// changed interval, or a record that was stopped, starts its moments anew from `now`.
+// changed interval, or a record that was stopped since (even if enabled again before it was
+// seen), starts its moments anew from `now`.
 void FollowRecord(TimerPace& pace, const Timer& record, int64_t now);
 
 // Whether a tick due `at` is taken at once by a program awake at `now`.

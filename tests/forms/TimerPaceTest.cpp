@@ -45,6 +45,19 @@ TEST(TimerPace, FollowsTheRecord) {
     FollowRecord(pace, Timer{80, true}, 450 * kMs);  // stopped and enabled again: anew
     EXPECT_EQ(pace.start, 450 * kMs);
     EXPECT_EQ(pace.ticked, 0);
+
+    // Stopped and enabled again by one handler, never seen stopped: anew all the same.
+    Timer record{80, true};
+    FollowRecord(pace, record, 460 * kMs);
+    pace.ticked = 2;
+    StopTimer(record);
+    EXPECT_FALSE(record.enabled);
+    record.enabled = true;
+    FollowRecord(pace, record, 700 * kMs);
+    EXPECT_EQ(pace.start, 700 * kMs);
+    EXPECT_EQ(pace.ticked, 0);
+    FollowRecord(pace, record, 720 * kMs);  // and only once
+    EXPECT_EQ(pace.start, 700 * kMs);
 }
 
 // The play loop's 50 ms moments from 0: where the tick for work that arose at `since` goes.
