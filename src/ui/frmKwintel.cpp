@@ -392,7 +392,6 @@ QWidget* frmKwintel::BuildClient() {
     for (int i = 0; i < 3; ++i) {
         auto* image = new QLabel(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
-        image->setScaledContents(true);
         const int top = i * kOrnamentPitch;
         image->setGeometry(kOrnamentLeft, top, kOrnamentWidth,
                            std::min(kOrnamentHeight, kOrnamentBottom - top));
@@ -482,6 +481,7 @@ void frmKwintel::ApplyView(QSize area) {
                 ScaleIcon(*button, static_cast<int>(std::lround(kButtonIconMargin * view.scale)));
             }
         }
+        RedrawOrnaments();
     }
     FollowArtScale();
 }
@@ -515,14 +515,21 @@ void frmKwintel::FollowArtScale() {
         const int now = ArtScaleFor(view_.scale * devicePixelRatioF());
         if (now == shell_.program().sprites.art) return;
         shell_.Forward([this, now] { SetArtScale(shell_.program(), now); });
-        for (auto& shown : ornamentsShown_) shown = {};  // the decorations at the new art too
         SyncControls();
+        RedrawOrnaments();  // the decorations at the new art too
     });
 }
 
 std::optional<PixelPoint> frmKwintel::FieldPointOf(QPoint inField) const {
     const QPoint at = picSpeelveld->mapTo(frame_, inField);
     return WindowToField(view_, at.x(), at.y());
+}
+
+// The decorations again from their files, at the boxes' size now.
+void frmKwintel::RedrawOrnaments() {
+    ornaments_.clear();
+    for (auto& shown : ornamentsShown_) shown = {};
+    SyncOrnaments();
 }
 
 QString frmKwintel::OrnamentFile(const std::string& file) const {
@@ -660,7 +667,10 @@ void frmKwintel::SyncWindow() {
         show();
         picSpeelveld->setFocus();
         if (windowHandle() != nullptr && !screenWatched_) {
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowArtScale(); });
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+                RedrawOrnaments();  // at the new screen's device pixel ratio
+                FollowArtScale();
+            });
             screenWatched_ = true;
         }
     } else if (!model_.visible && isVisible()) {
@@ -714,12 +724,18 @@ void frmKwintel::SyncControls() {
         if (buttonsShown_[i++].Changed(*record)) BindButton(*button, *record);
     }
 
-    // The decorations: each box stretches the picture its record names (none while empty).
+    SyncOrnaments();
+}
+
+// The decorations: each box shows the picture its record names stretched to the box (none
+// while empty). The stretched pictures are kept per box size: the pictures go round the
+// boxes, and a QLabel that stretches its own picture does it again at every new picture.
+void frmKwintel::SyncOrnaments() {
     QLabel* ornaments[] = {imgOrnament1, imgOrnament2, imgOrnament3};
-    for (i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString()));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString(), *ornaments[i]));
     }
 }
 
@@ -735,10 +751,19 @@ bool frmKwintel::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-const QPixmap& frmKwintel::Ornament(const std::string& file) {
-    auto it = ornaments_.find(file);
-    if (it == ornaments_.end()) it = ornaments_.emplace(file, QPixmap(QString::fromStdString(file))).first;
-    return it->second;
+const QPixmap& frmKwintel::Ornament(const std::string& file, const QLabel& box) {
+    const qreal device = box.devicePixelRatioF();
+    const QSize size = box.size() * device;
+    const OrnamentKey key{file, size.width(), size.height(), device};
+    auto it = ornaments_.find(key);
+    if (it != ornaments_.end()) return it->second;
+    QPixmap stretched;
+    const QImage picture(QString::fromStdString(file));
+    if (!picture.isNull() && !size.isEmpty()) {
+        stretched = QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        stretched.setDevicePixelRatio(device);
+    }
+    return ornaments_.emplace(key, std::move(stretched)).first->second;
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <compare>
 #include <map>
 #include <optional>
 #include <string>
@@ -207,7 +208,9 @@ class frmKwintel final : public QMainWindow {
     void FollowArtScale();
     std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
     QString OrnamentFile(const std::string& file) const;
-    const QPixmap& Ornament(const std::string& file);
+    const QPixmap& Ornament(const std::string& file, const QLabel& box);
+    void SyncOrnaments();
+    void RedrawOrnaments();
 
     Shell& shell_;
     MainWindowModel& model_;
@@ -230,7 +233,13 @@ class frmKwintel final : public QMainWindow {
     QAction* fullScreen_ = nullptr;
     bool placed_ = false;
     bool screenWatched_ = false;
-    std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
+    struct OrnamentKey {
+        std::string file;
+        int width, height;  // device pixels
+        qreal device;
+        auto operator<=>(const OrnamentKey&) const = default;
+    };
+    std::map<OrnamentKey, QPixmap> ornaments_;  // the decorations, stretched to each box size
 };
 
 }  // namespace kw::ui

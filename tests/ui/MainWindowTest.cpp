@@ -401,8 +401,11 @@ class MainWindowTest : public QObject {
         model.imgOrnament = {shipped, shipped, ""};
         ++model.version;
         ui.shell.Sync();
-        QCOMPARE(window.imgOrnament1->pixmap().size(), QSize(37, 249));
-        QVERIFY(window.imgOrnament1->hasScaledContents());
+        // The picture of 37 x 249 pixels, stretched smoothly to the box.
+        const QImage stretched = QImage(QString::fromStdString(shipped))
+                                     .scaled(29, 249, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(window.imgOrnament1->grab().toImage().convertToFormat(QImage::Format_RGB32), stretched);
         QCOMPARE(window.imgOrnament2->pixmap().toImage(), window.imgOrnament1->pixmap().toImage());
         QVERIFY(window.imgOrnament3->pixmap().isNull());
         // Between the column's frame lines and above the bottom line, touching none of them.
