@@ -4,14 +4,15 @@
 
 namespace kw {
 
-void FollowRecord(TimerPace& pace, const Timer& record, int64_t now) {
+bool FollowRecord(TimerPace& pace, const Timer& record, int64_t now) {
     const bool run = record.enabled && record.interval > 0;
     if (!run) {
         pace.running = false;
-        return;
+        return false;
     }
-    if (pace.running && pace.period == record.interval && pace.stops == record.stops) return;
+    if (pace.running && pace.period == record.interval && pace.stops == record.stops) return false;
     pace = TimerPace{true, record.interval, now, 0, record.stops};
+    return true;
 }
 
 bool DueNow(int64_t at, int64_t now) { return at - now <= kPaceEarlyNs; }

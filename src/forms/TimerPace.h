@@ -42,7 +42,8 @@ struct PaceStep {
 // Follows the record at time `now`: a record enabled with a positive interval runs; a
 // changed interval, or a record that was stopped since (even if enabled again before it was
 // seen), starts its moments anew from `now`.
-void FollowRecord(TimerPace& pace, const Timer& record, int64_t now);
+// Says whether the moments started anew.
+bool FollowRecord(TimerPace& pace, const Timer& record, int64_t now);
 
 // Whether a tick due `at` is taken at once by a program awake at `now`.
 bool DueNow(int64_t at, int64_t now);

@@ -1,6 +1,5 @@
 #include "ui/PacedTimer.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kw::ui {
@@ -13,9 +12,7 @@ PacedTimer::PacedTimer(PaceClock& clock, QObject* parent) : QObject(parent), clo
 
 void PacedTimer::Follow(const Timer& record, bool hasWork) {
     const int64_t now = clock_.Now();
-    const TimerPace before = pace_;
-    FollowRecord(pace_, record, now);
-    const bool restarted = pace_.running && (!before.running || before.start != pace_.start);
+    const bool restarted = FollowRecord(pace_, record, now);
     if (!pace_.running || !hasWork || restarted) timer_.stop();
     if (!pace_.running || !hasWork) return;
     if (timer_.isActive()) {

@@ -27,11 +27,11 @@ TEST(TimerPace, FollowsTheRecord) {
     FollowRecord(pace, Timer{0, true}, 0);  // enabled without an interval never ticks
     EXPECT_FALSE(pace.running);
 
-    FollowRecord(pace, Timer{50, true}, 7 * kMs);
+    EXPECT_TRUE(FollowRecord(pace, Timer{50, true}, 7 * kMs));
     ASSERT_TRUE(pace.running);
     EXPECT_EQ(pace.start, 7 * kMs);
     pace.ticked = 3;
-    FollowRecord(pace, Timer{50, true}, 300 * kMs);  // still running: the moments go on
+    EXPECT_FALSE(FollowRecord(pace, Timer{50, true}, 300 * kMs));  // running: the moments go on
     EXPECT_EQ(pace.start, 7 * kMs);
     EXPECT_EQ(pace.ticked, 3);
 
@@ -53,7 +53,7 @@ TEST(TimerPace, FollowsTheRecord) {
     StopTimer(record);
     EXPECT_FALSE(record.enabled);
     record.enabled = true;
-    FollowRecord(pace, record, 700 * kMs);
+    EXPECT_TRUE(FollowRecord(pace, record, 700 * kMs));
     EXPECT_EQ(pace.start, 700 * kMs);
     EXPECT_EQ(pace.ticked, 0);
     FollowRecord(pace, record, 720 * kMs);  // and only once
