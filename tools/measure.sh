@@ -6,9 +6,12 @@
 #   dealt   RSS with the game dealt, and the smaps breakdown by kind of mapping
 # CPU is the time on a CPU of all threads (schedstat) per wall-clock second; context
 # switches are voluntary + nonvoluntary of the main thread (/proc/PID/status), with the
-# sum over all threads beside it.
+# sum over all threads beside it (tools/phase_sample.py, which also counts threads that end
+# during the phase).
 #
-#   tools/measure.sh <kwintel binary> [runs]       (IDLE=30 MOTION=10 DISPLAY_NUMBER=214)
+#   tools/measure.sh <kwintel binary> [runs]
+#       IDLE=30 MOTION=10 DISPLAY_NUMBER=214 SCREEN=1280x1024 (1060x820 shows scale 1)
+#       and any other variable for the program, e.g. QT_XCB_NO_MITSHM=1, passes through
 #
 # Needs Xvfb, xdotool and python3. Prints one line per run and the medians.
 set -euo pipefail
@@ -18,6 +21,7 @@ runs="${2:-3}"
 idle_seconds="${IDLE:-30}"
 motion_seconds="${MOTION:-10}"
 display_number="${DISPLAY_NUMBER:-214}"
+screen="${SCREEN:-1280x1024}"
 build_dir="$(dirname "$binary")"
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -42,7 +46,7 @@ rm -f "$prog/Data/Scores.dat" "$prog/Data/Parameters.prm"
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+Xvfb ":$display_number" -screen 0 "${screen}x24" -nolisten tcp 2>"$work/xvfb.log" &
 xvfb_pid=$!
 export DISPLAY=":$display_number"
 for _ in $(seq 100); do
@@ -54,44 +58,17 @@ wait_window() {  # name pattern, seconds; prints the window id
     timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
 }
 
-# CPU nanoseconds of all threads, context switches of the main thread and of all threads.
-sample() {
-    python3 - "$app_pid" <<'EOF'
-import glob, sys
-pid = sys.argv[1]
-cpu = 0
-every = 0
-for task in glob.glob(f"/proc/{pid}/task/*"):
-    try:
-        cpu += int(open(f"{task}/schedstat").read().split()[0])
-        for line in open(f"{task}/status"):
-            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                every += int(line.split()[1])
-    except OSError:
-        pass
-main = 0
-for line in open(f"/proc/{pid}/status"):
-    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-        main += int(line.split()[1])
-print(cpu, main, every)
-EOF
-}
-
-# Runs "$@" for the phase and prints: cpu% switches/s(main) switches/s(all threads)
+# Runs "$@" for the phase and prints: cpu% switches/s(main) switches/s(all threads), from
+# phase_sample.py, which follows every thread through the phase.
 phase() {
-    local seconds="$1"; shift
-    local before after start end
-    before="$(sample)"
-    start="$(date +%s.%N)"
+    shift  # the phase's length in seconds: the command itself takes it
+    rm -f "$work/phase.stop"
+    python3 "$here/phase_sample.py" "$app_pid" "$work/phase.stop" >"$work/phase.out" &
+    local sampler=$!
     "$@"
-    end="$(date +%s.%N)"
-    after="$(sample)"
-    python3 - "$before" "$after" "$start" "$end" <<'EOF'
-import sys
-b = list(map(int, sys.argv[1].split())); a = list(map(int, sys.argv[2].split()))
-t = float(sys.argv[4]) - float(sys.argv[3])
-print(f"{(a[0]-b[0])/1e9/t*100:.3f} {(a[1]-b[1])/t:.1f} {(a[2]-b[2])/t:.1f}")
-EOF
+    touch "$work/phase.stop"
+    wait "$sampler"
+    cat "$work/phase.out"
 }
 
 # About 100 pointer moves a second over the tiles of the classic layout, in one xdotool.
@@ -143,6 +120,7 @@ one_run() {
     local gl
     gl="$(grep -oE '[^/ ]*(GL|EGL|glx|_dri)[^/ ]*\.so[^ ]*' "/proc/$app_pid/maps" | sort -u | tr '\n' ' ')"
     echo "  GL libraries mapped: ${gl:-none}" >>"$work/smaps.$1"
+    echo "  window scale: $scale on a $screen screen" >>"$work/smaps.$1"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=""

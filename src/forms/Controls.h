@@ -11,9 +11,17 @@ namespace kw {
 struct Timer {
     int interval = 0;  // milliseconds
     bool enabled = false;
+    // How often the timer was stopped (StopTimer): one stopped and enabled again within a
+    // handler starts its interval anew, like one that was seen stopped.
+    uint32_t stops = 0;
 
     bool operator==(const Timer&) const = default;
 };
+
+inline void StopTimer(Timer& t) {
+    t.enabled = false;
+    ++t.stops;
+}
 
 struct Label {
     std::string caption;

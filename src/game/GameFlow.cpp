@@ -39,13 +39,13 @@ void StartPlayLoop(MainWindowModel& m) {
 
 void EndRefusalFlash(Program& p) {
     p.play.Refusal.shown = false;
-    p.frmKwintel.tmrFlits.enabled = false;
+    StopTimer(p.frmKwintel.tmrFlits);
 }
 
 void EndPenaltyNote(Program& p) {
     p.shell.penaltyNoteTicks = 0;
     p.frmKwintel.lblStraf.visible = false;
-    p.frmKwintel.tmrStraf.enabled = false;
+    StopTimer(p.frmKwintel.tmrStraf);
 }
 
 // The clicked tile flashes red; its timer runs only until the flash is over.
@@ -207,7 +207,7 @@ void ShowTimeBarDisplay(Program& p, bool visible) {
 
 void EnableGameControls(Program& p) {
     MainWindowModel& m = p.frmKwintel;
-    m.tmrNieuwSpel.enabled = false;
+    StopTimer(m.tmrNieuwSpel);
     m.Line1.visible = true;
     m.Line2.visible = true;
     m.lblStart.visible = false;
@@ -223,9 +223,9 @@ void EnableGameControls(Program& p) {
 
 void StopGameTimers(Program& p) {
     MainWindowModel& m = p.frmKwintel;
-    m.tmrSpelen.enabled = false;
-    m.tmrTijd.enabled = false;
-    m.tmrTijdSpel.enabled = false;
+    StopTimer(m.tmrSpelen);
+    StopTimer(m.tmrTijd);
+    StopTimer(m.tmrTijdSpel);
 }
 
 void ShowStatusLabels(Program& p, bool visible) {
@@ -239,7 +239,7 @@ void ShowStatusLabels(Program& p, bool visible) {
 void EndPause(Program& p) {
     p.game.Paused = kFalse;
     p.frmKwintel.lblPauze.visible = false;
-    p.frmKwintel.tmrPauze.enabled = false;
+    StopTimer(p.frmKwintel.tmrPauze);
     p.frmKwintel.mnuPauze.checked = false;
 }
 

@@ -53,7 +53,7 @@ void Resume(Program& p, ResumeTimers& pending) {
 void StopAllMainTimers(MainWindowModel& m) {
     for (Timer* t : {&m.tmrSpelen, &m.tmrTijd, &m.tmrNieuwSpel, &m.tmrPauze, &m.tmrTijdSpel,
                      &m.tmrMidi, &m.tmrOrnament, &m.tmrFlits, &m.tmrStraf}) {
-        t->enabled = false;
+        StopTimer(*t);
     }
 }
 
@@ -97,7 +97,7 @@ void FormLoad(Program& p) {
 void Stoppen(Program& p) {
     p.game.GameMode = kModeStopping;
     StopGameTimers(p);
-    p.frmKwintel.tmrMidi.enabled = false;
+    StopTimer(p.frmKwintel.tmrMidi);
     if (p.sound.MidiAvailable == kTrue) StopMusic(p);
     CancelResumes(p);
     SaveSettings(p);

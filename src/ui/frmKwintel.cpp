@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -101,17 +102,28 @@ QFont Scaled(const QFont& font, double scale) {
     return scaled;
 }
 
-// Draws a surface into a rectangle of the widget: the part under `area` only, smoothly
-// resampled unless the surface's pixels are the device's own.
+// Qt's raster engine shares a transformed draw of 96 lines or more out to its pool of threads
+// and waits for them: the main thread sleeps and wakes once more for every such draw, and
+// every pooled thread too. Drawn in bands of fewer lines, a repaint stays on the main thread.
+constexpr int kPresentBandLines = 64;
+
+// Draws a surface over the whole widget, only the part under `area`: smoothly resampled
+// unless the surface's pixels are the device's own. Each band is the draw of the whole
+// surface clipped to the band, so that a part shows exactly the pixels of a whole repaint.
 void DrawScaled(QPainter& painter, const QWidget& widget, const Surface& surface, const QRect& area) {
     const double sx = static_cast<double>(surface.width) / widget.width();
     const double sy = static_cast<double>(surface.height) / widget.height();
     const double device = widget.devicePixelRatioF();
     const bool exact = std::abs(sx * device - 1.0) < 1e-9 && std::abs(sy * device - 1.0) < 1e-9;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-    const QRectF target(area);
-    const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
-    painter.drawImage(target, SurfaceImage(surface), source);
+    const QImage image = SurfaceImage(surface);
+    const QRectF whole(widget.rect());
+    const int band = std::max(1, static_cast<int>(kPresentBandLines / device));
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        painter.drawImage(whole, image, QRectF(image.rect()));
+    }
+    painter.setClipping(false);
 }
 
 // An auto-sized label (value labels, prompts) at its twips position.
@@ -380,7 +392,6 @@ QWidget* frmKwintel::BuildClient() {
     for (int i = 0; i < 3; ++i) {
         auto* image = new QLabel(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
-        image->setScaledContents(true);
         const int top = i * kOrnamentPitch;
         image->setGeometry(kOrnamentLeft, top, kOrnamentWidth,
                            std::min(kOrnamentHeight, kOrnamentBottom - top));
@@ -470,6 +481,7 @@ void frmKwintel::ApplyView(QSize area) {
                 ScaleIcon(*button, static_cast<int>(std::lround(kButtonIconMargin * view.scale)));
             }
         }
+        RedrawOrnaments();
     }
     FollowArtScale();
 }
@@ -503,14 +515,21 @@ void frmKwintel::FollowArtScale() {
         const int now = ArtScaleFor(view_.scale * devicePixelRatioF());
         if (now == shell_.program().sprites.art) return;
         shell_.Forward([this, now] { SetArtScale(shell_.program(), now); });
-        for (auto& shown : ornamentsShown_) shown = {};  // the decorations at the new art too
         SyncControls();
+        RedrawOrnaments();  // the decorations at the new art too
     });
 }
 
 std::optional<PixelPoint> frmKwintel::FieldPointOf(QPoint inField) const {
     const QPoint at = picSpeelveld->mapTo(frame_, inField);
     return WindowToField(view_, at.x(), at.y());
+}
+
+// The decorations again from their files, at the boxes' size now.
+void frmKwintel::RedrawOrnaments() {
+    ornaments_.clear();
+    for (auto& shown : ornamentsShown_) shown = {};
+    SyncOrnaments();
 }
 
 QString frmKwintel::OrnamentFile(const std::string& file) const {
@@ -648,7 +667,10 @@ void frmKwintel::SyncWindow() {
         show();
         picSpeelveld->setFocus();
         if (windowHandle() != nullptr && !screenWatched_) {
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowArtScale(); });
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+                RedrawOrnaments();  // at the new screen's device pixel ratio
+                FollowArtScale();
+            });
             screenWatched_ = true;
         }
     } else if (!model_.visible && isVisible()) {
@@ -702,12 +724,18 @@ void frmKwintel::SyncControls() {
         if (buttonsShown_[i++].Changed(*record)) BindButton(*button, *record);
     }
 
-    // The decorations: each box stretches the picture its record names (none while empty).
+    SyncOrnaments();
+}
+
+// The decorations: each box shows the picture its record names stretched to the box (none
+// while empty). The stretched pictures are kept per box size: the pictures go round the
+// boxes, and a QLabel that stretches its own picture does it again at every new picture.
+void frmKwintel::SyncOrnaments() {
     QLabel* ornaments[] = {imgOrnament1, imgOrnament2, imgOrnament3};
-    for (i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
-        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString()));
+        ornaments[i]->setPixmap(file.empty() ? QPixmap() : Ornament(OrnamentFile(file).toStdString(), *ornaments[i]));
     }
 }
 
@@ -723,10 +751,19 @@ bool frmKwintel::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-const QPixmap& frmKwintel::Ornament(const std::string& file) {
-    auto it = ornaments_.find(file);
-    if (it == ornaments_.end()) it = ornaments_.emplace(file, QPixmap(QString::fromStdString(file))).first;
-    return it->second;
+const QPixmap& frmKwintel::Ornament(const std::string& file, const QLabel& box) {
+    const qreal device = box.devicePixelRatioF();
+    const QSize size = box.size() * device;
+    const OrnamentKey key{file, size.width(), size.height(), device};
+    auto it = ornaments_.find(key);
+    if (it != ornaments_.end()) return it->second;
+    QPixmap stretched;
+    const QImage picture(QString::fromStdString(file));
+    if (!picture.isNull() && !size.isEmpty()) {
+        stretched = QPixmap::fromImage(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        stretched.setDevicePixelRatio(device);
+    }
+    return ornaments_.emplace(key, std::move(stretched)).first->second;
 }
 
 // The window has no close box; a desktop that closes it all the same stops the program.

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <array>
 #include <functional>
+#include <compare>
 #include <map>
 #include <optional>
 #include <string>
@@ -151,15 +152,16 @@ class frmKwintel final : public QMainWindow {
     QLabel* imgOrnament2;
     QLabel* imgOrnament3;
 
-    PacedTimer tmrSpelen;
-    PacedTimer tmrTijd;
-    PacedTimer tmrNieuwSpel;
-    PacedTimer tmrPauze;
-    PacedTimer tmrTijdSpel;
-    PacedTimer tmrMidi;
-    PacedTimer tmrOrnament;
-    PacedTimer tmrFlits;
-    PacedTimer tmrStraf;
+    PaceClock pace;  // before the timers that share it
+    PacedTimer tmrSpelen{pace};
+    PacedTimer tmrTijd{pace};
+    PacedTimer tmrNieuwSpel{pace};
+    PacedTimer tmrPauze{pace};
+    PacedTimer tmrTijdSpel{pace};
+    PacedTimer tmrMidi{pace};
+    PacedTimer tmrOrnament{pace};
+    PacedTimer tmrFlits{pace};
+    PacedTimer tmrStraf{pace};
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -206,7 +208,9 @@ class frmKwintel final : public QMainWindow {
     void FollowArtScale();
     std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
     QString OrnamentFile(const std::string& file) const;
-    const QPixmap& Ornament(const std::string& file);
+    const QPixmap& Ornament(const std::string& file, const QLabel& box);
+    void SyncOrnaments();
+    void RedrawOrnaments();
 
     Shell& shell_;
     MainWindowModel& model_;
@@ -229,7 +233,13 @@ class frmKwintel final : public QMainWindow {
     QAction* fullScreen_ = nullptr;
     bool placed_ = false;
     bool screenWatched_ = false;
-    std::map<std::string, QPixmap> ornaments_;  // the decorations, each file read once
+    struct OrnamentKey {
+        std::string file;
+        int width, height;  // device pixels
+        qreal device;
+        auto operator<=>(const OrnamentKey&) const = default;
+    };
+    std::map<OrnamentKey, QPixmap> ornaments_;  // the decorations, stretched to each box size
 };
 
 }  // namespace kw::ui

@@ -57,6 +57,21 @@ TEST_F(NormalGame, StartDealsTheLayoutAndRunsTheGame) {
     EXPECT_FALSE(m.lblKansen2.visible);
 }
 
+// A new game over a running one stops the clock and the play loop and starts them again in
+// the same handler: the timers behind them start their intervals anew (the stop is counted),
+// so the new game's first second is a whole one.
+TEST_F(NormalGame, ANewGameOverARunningOneRestartsTheClock) {
+    Load();
+    MenuClick(p, MenuCommand::NieuwSpel);
+    const MainWindowModel& m = p.frmKwintel;
+    const Timer clock = m.tmrTijd, loop = m.tmrSpelen;
+    ASSERT_TRUE(clock.enabled && loop.enabled);
+    MenuClick(p, MenuCommand::NieuwSpel);
+    EXPECT_TRUE(m.tmrTijd.enabled && m.tmrSpelen.enabled);
+    EXPECT_GT(m.tmrTijd.stops, clock.stops);
+    EXPECT_GT(m.tmrSpelen.stops, loop.stops);
+}
+
 TEST_F(NormalGame, StartEndsAPauseAndTheOldGameState) {
     Load();
     MenuClick(p, MenuCommand::NieuwSpel);

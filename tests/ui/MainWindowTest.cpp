@@ -401,8 +401,11 @@ class MainWindowTest : public QObject {
         model.imgOrnament = {shipped, shipped, ""};
         ++model.version;
         ui.shell.Sync();
-        QCOMPARE(window.imgOrnament1->pixmap().size(), QSize(37, 249));
-        QVERIFY(window.imgOrnament1->hasScaledContents());
+        // The picture of 37 x 249 pixels, stretched smoothly to the box.
+        const QImage stretched = QImage(QString::fromStdString(shipped))
+                                     .scaled(29, 249, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(window.imgOrnament1->grab().toImage().convertToFormat(QImage::Format_RGB32), stretched);
         QCOMPARE(window.imgOrnament2->pixmap().toImage(), window.imgOrnament1->pixmap().toImage());
         QVERIFY(window.imgOrnament3->pixmap().isNull());
         // Between the column's frame lines and above the bottom line, touching none of them.
@@ -508,6 +511,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
         QCOMPARE(shown.pixelColor(100, 100), QColor(0x10, 0x20, 0x30));
         QVERIFY(shown.pixelColor(11, 15).red() > 0x80);  // the red pixel, smoothly enlarged
+    }
+
+    // At a scale between whole pixels, a repaint of a part of the field (the tiles of a hover
+    // change, a block of many bands, a single pixel) shows there exactly what a whole repaint
+    // shows, to its edges.
+    void aPartOfTheScaledFieldShowsTheWholeRepaintsPixels() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.StartNormalGame();
+        const int menu = window.height() - window.centralWidget()->height();
+        window.resize(1252, menu + 898);
+        QCoreApplication::processEvents();
+        QVERIFY(window.View().scale > 1.2 && window.View().scale < 1.25);
+        QMetaObject::invokeMethod(&window.tmrSpelen, "timeout", Qt::DirectConnection);
+        kw::ui::PlayField& field = *window.picSpeelveld;
+        const QImage whole = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect parts[] = {QRect(137, 91, 83, 105), QRect(500, 300, 67, 97), QRect(3, 2, 611, 430),
+                               QRect(1, 1, 1, 1), field.rect()};
+        for (const QRect& r : parts) {
+            const QImage shown = field.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, whole.copy(r));
+        }
     }
 
     // A window wider or taller than the client's shape keeps the shape, centred, with the
