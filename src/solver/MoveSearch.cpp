@@ -5,17 +5,19 @@
 
 namespace kw {
 
+// The helpers of one search are inline, so that the compiler may fold them into its loops.
+
 void MoveSearch::Take(Position& p, int a, int b) {
     p.left.Remove(a);
     p.left.Remove(b);
     p.free.Remove(a);
     p.free.Remove(b);
     p.key ^= s_.keys[static_cast<std::size_t>(a)] ^ s_.keys[static_cast<std::size_t>(b)];
-    const int classLeft = (p.left & s_.board.classes[static_cast<std::size_t>(s_.board.Tile(a).match)]).Count();
+    const int classLeft = (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(a).match)]).Count();
     if (classLeft == 2 || classLeft == 4) p.newPair = true;
     const TileSet touched = (BlocksOf(a) | BlocksOf(b)) & p.left;
     touched.Without(p.free).ForEach([&](int t) {
-        if (s_.board.IsFree(t, p.left)) p.free.Add(t);
+        if (board_.IsFree(t, p.left)) p.free.Add(t);
     });
     s_.line.push_back(PairOf(s_.board, a, b));
 }
@@ -23,7 +25,7 @@ void MoveSearch::Take(Position& p, int a, int b) {
 void MoveSearch::TakeWholeClasses(Position& p) {
     for (bool again = true; again;) {
         again = false;
-        for (const TileSet& cls : s_.board.classes) {
+        for (const TileSet& cls : board_.classes) {
             const TileSet here = p.left & cls;
             if (TakeAroundIdleTile(p, here)) {
                 again = true;
@@ -47,7 +49,7 @@ void MoveSearch::TakeWholeClasses(Position& p) {
 // Four tiles of a class left, three of them free, and one of those blocks no tile: the
 // other two can go now. That idle tile stays free and blocks nothing however long it
 // waits, so it can always take the fourth tile's place in a winning line.
-bool MoveSearch::TakeAroundIdleTile(Position& p, const TileSet& here) {
+inline bool MoveSearch::TakeAroundIdleTile(Position& p, const TileSet& here) {
     if (here.Count() != 4) return false;
     const TileSet free = here & p.free;
     if (free.Count() != 3) return false;
@@ -68,8 +70,8 @@ bool MoveSearch::TakeAroundIdleTile(Position& p, const TileSet& here) {
 
 // Plainly lost: a tile whose partners left all lie above it, so that each of them has
 // to go before it can; or an odd number left of a class (only a board built so can hold one).
-bool MoveSearch::PlainlyLost(const Position& p) const {
-    for (const TileSet& cls : s_.board.classes) {
+inline bool MoveSearch::PlainlyLost(const Position& p) const {
+    for (const TileSet& cls : board_.classes) {
         const TileSet here = p.left & cls;
         if (here.Empty()) continue;
         if (here.Count() % 2 != 0) return true;
@@ -77,7 +79,7 @@ bool MoveSearch::PlainlyLost(const Position& p) const {
         here.Without(p.free).ForEach([&](int t) {
             TileSet partners = here;
             partners.Remove(t);
-            if (partners.Without(s_.board.Tile(t).above).Empty()) dead = true;
+            if (partners.Without(board_.Tile(t).above).Empty()) dead = true;
         });
         if (dead) return true;
     }
@@ -85,13 +87,13 @@ bool MoveSearch::PlainlyLost(const Position& p) const {
 }
 
 // How many tiles the removal of a and b makes free.
-int MoveSearch::Freed(const Position& p, int a, int b) const {
+inline int MoveSearch::Freed(const Position& p, int a, int b) const {
     TileSet on = p.left;
     on.Remove(a);
     on.Remove(b);
     int freed = 0;
     ((BlocksOf(a) | BlocksOf(b)) & on).Without(p.free).ForEach([&](int t) {
-        if (s_.board.IsFree(t, on)) ++freed;
+        if (board_.IsFree(t, on)) ++freed;
     });
     return freed;
 }
@@ -103,7 +105,7 @@ void MoveSearch::Moves(const Position& p, std::vector<Move>& moves) const {
     // stands for all of them, and a pair of two of them frees nothing and can always
     // wait until its class goes off whole.
     int tiles[kMostSolverTiles];
-    for (const TileSet& cls : s_.board.classes) {
+    for (const TileSet& cls : board_.classes) {
         const TileSet free = p.free & cls;
         int n = 0, idle = -1;
         free.ForEach([&](int t) {
@@ -146,7 +148,7 @@ bool MoveSearch::Explore(Position p) {
     return won;
 }
 
-bool MoveSearch::TryMoves(const Position& p, const std::vector<Move>& moves, std::size_t depth, std::size_t reduced) {
+inline bool MoveSearch::TryMoves(const Position& p, const std::vector<Move>& moves, std::size_t depth, std::size_t reduced) {
     for (const Move& m : moves) {
         Position next = p;
         Take(next, m.a, m.b);
@@ -158,7 +160,7 @@ bool MoveSearch::TryMoves(const Position& p, const std::vector<Move>& moves, std
     return Back(depth);
 }
 
-bool MoveSearch::Back(std::size_t depth) {
+inline bool MoveSearch::Back(std::size_t depth) {
     s_.line.resize(depth);
     return false;
 }

@@ -14,10 +14,10 @@ namespace kw {
 
 class MoveSearch {
 public:
-    MoveSearch(Search& s, PairingSearch& pairing) : s_(s), pairing_(pairing) {}
+    MoveSearch(Search& s, PairingSearch& pairing) : s_(s), board_(s.board), pairing_(pairing) {}
 
-    // True when p can be cleared; s.line then holds the winning line from p. False when it
-    // cannot or when s says the search was cut.
+    // True when p can be cleared: the pairs that clear it are then added to the line. False
+    // when it cannot, or when the node limit or the budget ran out (Search::Cut).
     bool Explore(Position p);
 
     // A class whose tiles left are all free goes off whole: the pairs among them can be
@@ -30,7 +30,7 @@ private:
         int score;
     };
 
-    const TileSet& BlocksOf(int i) const { return s_.board.Tile(i).blocks; }
+    const TileSet& BlocksOf(int i) const { return board_.Tile(i).blocks; }
     void Take(Position& p, int a, int b);
     bool TakeAroundIdleTile(Position& p, const TileSet& here);
     bool PlainlyLost(const Position& p) const;
@@ -40,6 +40,7 @@ private:
     bool Back(std::size_t depth);
 
     Search& s_;
+    const SolverBoard& board_;
     PairingSearch& pairing_;
     LostTable lost_;
     std::vector<std::vector<Move>> buffers_;  // the moves of each depth, kept for reuse

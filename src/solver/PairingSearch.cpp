@@ -5,18 +5,20 @@
 
 namespace kw {
 
+// The helpers of one search are inline, so that the compiler may fold them into its loops.
+
 // Can u and v go together some time: neither lies above the other.
-bool PairingSearch::CanPair(int u, int v) const { return !s_.board.Tile(u).above.Has(v) && !s_.board.Tile(v).above.Has(u); }
+inline bool PairingSearch::CanPair(int u, int v) const { return !board_.Tile(u).above.Has(v) && !board_.Tile(v).above.Has(u); }
 
 // Must a tile of (u, v) go before a tile of (w, z)?
-bool PairingSearch::Before(int u, int v, int w, int z) const {
-    const TileSet later = s_.board.Tile(w).above | s_.board.Tile(z).above;
+inline bool PairingSearch::Before(int u, int v, int w, int z) const {
+    const TileSet later = board_.Tile(w).above | board_.Tile(z).above;
     return later.Has(u) || later.Has(v);
 }
 
 // The ways of pairing four tiles that can be played at all: no pair with one tile above
 // the other, and not each pair having to go before the other.
-uint8_t PairingSearch::Playable(const int t[4]) const {
+inline uint8_t PairingSearch::Playable(const int t[4]) const {
     uint8_t mask = 0;
     for (int w = 0; w < 3; ++w) {
         const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
@@ -31,8 +33,8 @@ Outcome PairingSearch::Check(Position& p) {
     Bonds bonds;
     Open open[kMostSolverTiles / 4];
     int opens = 0;
-    for (std::size_t c = 0; c < s_.board.classes.size(); ++c) {
-        const TileSet here = p.left & s_.board.classes[c];
+    for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+        const TileSet here = p.left & board_.classes[c];
         const int count = here.Count();
         if (count == 2) {
             int a = -1, b = -1;
@@ -54,7 +56,7 @@ Outcome PairingSearch::Check(Position& p) {
         }
     }
     uint16_t freedAt[kMostSolverTiles];
-    if (!s_.play.PlaysOut(p, bonds, freedAt)) return Outcome::Lost;
+    if (!play_.PlaysOut(p, bonds, freedAt)) return Outcome::Lost;
     if (Wins(p, Guess(p, bonds, freedAt))) return Outcome::Won;
     for (int k = 0; k < opens; ++k) {
         const Open& o = open[k];
@@ -62,7 +64,7 @@ Outcome PairingSearch::Check(Position& p) {
         for (int w = 0; w < 3; ++w) {
             if (!(mask >> w & 1)) continue;
             BindWay(bonds, o.t, w);
-            const bool out = s_.play.PlaysOut(p, bonds);
+            const bool out = play_.PlaysOut(p, bonds);
             for (int i : o.t) bonds.fixed.Remove(i);
             if (out) break;
             mask = static_cast<uint8_t>(mask & ~(1 << w));
@@ -75,10 +77,10 @@ Outcome PairingSearch::Check(Position& p) {
 }
 
 // Whether the bonds, binding every tile, play out: then their play is a winning line.
-bool PairingSearch::Wins(const Position& p, const Bonds& bonds) {
+inline bool PairingSearch::Wins(const Position& p, const Bonds& bonds) {
     if (!p.left.Without(bonds.fixed).Empty()) return false;
     const std::size_t depth = s_.line.size();
-    if (s_.play.PlaysOut(p, bonds, nullptr, &s_.line)) return true;
+    if (play_.PlaysOut(p, bonds, nullptr, &s_.line)) return true;
     s_.line.resize(depth);
     return false;
 }
@@ -88,8 +90,8 @@ bool PairingSearch::Wins(const Position& p, const Bonds& bonds) {
 // soonest. Played out, such bonds are moves of the game itself.
 Bonds PairingSearch::Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const {
     Bonds bonds = bound;
-    for (std::size_t c = 0; c < s_.board.classes.size(); ++c) {
-        const TileSet here = (p.left & s_.board.classes[c]).Without(bonds.fixed);
+    for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+        const TileSet here = (p.left & board_.classes[c]).Without(bonds.fixed);
         if (here.Empty()) continue;
         int t[kMostSolverTiles], n = 0;
         here.ForEach([&](int i) { t[n++] = i; });
@@ -113,11 +115,11 @@ Bonds PairingSearch::Guess(const Position& p, const Bonds& bound, const uint16_t
 bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
     uint16_t freedAt[kMostSolverTiles];
     Bonds bonds;
-    s_.play.PlaysOut(p, bonds, freedAt);
+    play_.PlaysOut(p, bonds, freedAt);
     bonds = Guess(p, bonds, freedAt);
     if (!p.left.Without(bonds.fixed).Empty()) return false;
     TileSet rest;
-    s_.play.PlaysOut(p, bonds, nullptr, nullptr, &rest);
+    play_.PlaysOut(p, bonds, nullptr, nullptr, &rest);
     int stuck = rest.Count();
     uint64_t state = s_.keys.empty() ? 1 : s_.keys[0] + static_cast<uint64_t>(s_.round);
     int tiles[kMostSolverTiles];
@@ -125,17 +127,17 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
         if (s_.Step()) return false;
         int count = 0;
         rest.ForEach([&](int t) {
-            if (s_.board.IsFree(t, rest)) tiles[count++] = t;
+            if (board_.IsFree(t, rest)) tiles[count++] = t;
         });
         if (count == 0) rest.ForEach([&](int t) { tiles[count++] = t; });
         const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
         const int u = bonds.partner[t];
         count = 0;
-        (p.left & s_.board.classes[static_cast<std::size_t>(s_.board.Tile(t).match)]).ForEach([&](int v) {
-            if (v != t && v != u && (!rest.Has(v) || s_.board.IsFree(v, rest))) tiles[count++] = v;
+        (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
+            if (v != t && v != u && (!rest.Has(v) || board_.IsFree(v, rest))) tiles[count++] = v;
         });
         if (count == 0) {
-            (p.left & s_.board.classes[static_cast<std::size_t>(s_.board.Tile(t).match)]).ForEach([&](int v) {
+            (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
                 if (v != t && v != u) tiles[count++] = v;
             });
         }
@@ -146,7 +148,7 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
         bonds.Bind(t, v);
         bonds.Bind(u, w);
         TileSet after;
-        s_.play.PlaysOut(p, bonds, nullptr, nullptr, &after);
+        play_.PlaysOut(p, bonds, nullptr, nullptr, &after);
         const int left = after.Count();
         if (left <= stuck || Mix(state) % 32 == 0) {
             rest = after;
@@ -171,8 +173,8 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
         again = false;
         opens = 0;
         wide = -1;
-        for (std::size_t c = 0; c < s_.board.classes.size(); ++c) {
-            const TileSet here = (p.left & s_.board.classes[c]).Without(node.bonds.fixed);
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
             if (here.Empty()) continue;
             int t[kMostSolverTiles], n = 0;
             here.ForEach([&](int i) { t[n++] = i; });
@@ -217,7 +219,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
         if (wide >= 0 && !again) {
             // The partners of the first unbound tile of the wide class that play out.
             int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
-            (p.left & s_.board.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
             for (int i = 1; i < n; ++i) {
                 if (!CanPair(t[0], t[i])) continue;
                 node.bonds.Bind(t[0], t[i]);
@@ -245,11 +247,11 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
 
 // The relaxed play of the search over bonds. The classes of the tiles a play leaves
 // on the board gain weight, so that the search binds first what keeps losing.
-bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
     TileSet rest;
-    if (s_.play.PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
     rest.ForEach([&](int t) {
-        if (s_.board.IsFree(t, rest)) weight_[static_cast<std::size_t>(s_.board.Tile(t).match)] += gain_;
+        if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_;
     });
     gain_ *= 1.3;
     if (gain_ > 1e100) {
@@ -260,7 +262,7 @@ bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedA
 }
 
 // A key of the pairs bound, for the table of bonds that lose.
-uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
+inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     uint64_t key = 0;
     bonds.fixed.ForEach([&](int t) {
         const int u = bonds.partner[t];
@@ -269,7 +271,7 @@ uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
-Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
+inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
                const uint16_t freedAt[]) {
     bool cut = false;
     double heaviest = -1;
@@ -308,7 +310,7 @@ Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open
         // More than four tiles of a class unbound: the partners of the first of them.
         const std::size_t c = static_cast<std::size_t>(wide);
         int t[kMostSolverTiles], n = 0;
-        (p.left & s_.board.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
         for (int i = 1; i < n; ++i) {
             if (!CanPair(t[0], t[i])) continue;
             Pairing child = node;

@@ -18,7 +18,7 @@ enum class Outcome { Lost, Open, Won };
 
 class PairingSearch {
 public:
-    explicit PairingSearch(Search& s) : s_(s), weight_(s.board.classes.size(), 0.0) {}
+    explicit PairingSearch(Search& s) : s_(s), board_(s.board), play_(s.play), weight_(s.board.classes.size(), 0.0) {}
 
     // Looks for bonds of every tile that play out, by small changes to the guess: a tile
     // the play leaves on the board trades partners with another pair of its class. A change
@@ -67,6 +67,8 @@ private:
     uint64_t KeyOf(const Bonds& bonds) const;
 
     Search& s_;
+    const SolverBoard& board_;
+    const RelaxedPlay& play_;
     LostTable lostBonds_;         // bonds of the board after its first safe removals that lose
     std::vector<double> weight_;  // per class, how often it was left on the board
     double gain_ = 1;

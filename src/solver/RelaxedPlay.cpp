@@ -4,6 +4,8 @@
 
 namespace kw {
 
+// The helpers of one search are inline, so that the compiler may fold them into its loops.
+
 RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), links_(board.tiles.size()) {
     for (std::size_t i = 0; i < board.tiles.size(); ++i) {
         const SolverTile& t = board.tiles[i];
@@ -16,13 +18,13 @@ RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), links_(board
     }
 }
 
-bool RelaxedPlay::FreeBy(int i, const Blockers& b) const {
+inline bool RelaxedPlay::FreeBy(int i, const Blockers& b) const {
     const SolverTile& t = board_.Tile(i);
     if (t.never || b.side[kCover] != 0) return false;
     return t.leftOpen || t.rightOpen || (!t.leftWall && b.side[kLeft] == 0) || (!t.rightWall && b.side[kRight] == 0);
 }
 
-const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const Position& p) const {
+inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const Position& p) const {
     if (countedKey_ == p.key && counted_ == p.left) return counts_;
     counts_.assign(board_.tiles.size(), Blockers{});
     p.left.ForEach([&](int t) {
