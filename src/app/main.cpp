@@ -1,6 +1,10 @@
 // Kwintel: the production ports, the program object and the splash.
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "game/Program.h"
 #include "game/SolverRunner.h"
 #include "platform/Calendar.h"
@@ -15,6 +19,13 @@
 #include "ui/Shell.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Blocks from 128 KiB up (surfaces, decoded pictures, the solver's board copies) are
+    // mapped on their own and given back when freed; without a fixed threshold glibc raises
+    // it after the first such free and keeps the later ones in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     // The game draws with the raster engine only; keep Qt from loading OpenGL.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     // The game needs the core pointer events alone (moves, the left button, leaving the

@@ -23,7 +23,7 @@ ThreadSolverRunner::~ThreadSolverRunner() {
 void ThreadSolverRunner::Start(SolverJob job) {
     std::lock_guard lock(mutex_);
     current_.request_stop();
-    next_ = std::move(job);
+    next_ = std::make_unique<SolverJob>(std::move(job));
     answer_.reset();
     wake_.notify_all();
 }
@@ -42,20 +42,21 @@ std::optional<SolverAnswer> ThreadSolverRunner::TakeAnswer() {
 
 void ThreadSolverRunner::Work(std::stop_token quit) {
     while (true) {
-        SolverJob job;
+        std::unique_ptr<SolverJob> job;
         std::stop_source search;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, quit, [this] { return next_.has_value(); })) return;
-            job = std::move(*next_);
-            next_.reset();
+            if (!wake_.wait(lock, quit, [this] { return next_ != nullptr; })) return;
+            job = std::move(next_);
             current_ = search;
         }
         // The search stops for a newer job, a cancel or the end of the program.
         std::stop_callback onQuit(quit, [&search] { search.request_stop(); });
-        const SolveResult result = solve_(job, search.get_token());
+        const SolveResult result = solve_(*job, search.get_token());
+        const uint64_t version = job->version;
+        job.reset();  // the board copy goes before the answer is handed in
         std::lock_guard lock(mutex_);
-        if (!search.stop_requested()) answer_ = SolverAnswer{job.version, result.verdict};
+        if (!search.stop_requested()) answer_ = SolverAnswer{version, result.verdict};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -56,7 +57,9 @@ private:
     SolveFunction solve_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::optional<SolverJob> next_;
+    // The job waiting for the worker, on the heap: a job is a copy of the whole board, and the
+    // worker searches it where it lies.
+    std::unique_ptr<SolverJob> next_;
     std::stop_source current_;  // the search running now
     std::optional<SolverAnswer> answer_;
     std::jthread worker_;  // last: started when everything above is ready

@@ -147,6 +147,21 @@ QLabel* CaptionLabel(QWidget* parent, const char* name, int left, int top, int v
     return label;
 }
 
+// A menu that gives its window back when it closes, and with it the backing store that
+// held its picture; Qt makes both again when it opens.
+class Popup final : public QMenu {
+  public:
+    Popup(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+  protected:
+    void hideEvent(QHideEvent* event) override {
+        QMenu::hideEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible()) destroy();
+        });
+    }
+};
+
 // The key as the core knows it; Key::None for keys the game does not use.
 KeyPress Translate(const QKeyEvent& e) {
     KeyPress k;
@@ -570,7 +585,8 @@ void frmKwintel::RebuildMenu() {
     menuBar()->clear();
     if (mnuMenu_ != nullptr) mnuMenu_->deleteLater();
     menu_.clear();
-    mnuMenu_ = menuBar()->addMenu(MenuText(tree.item->caption, tree.accessKey, ""));
+    mnuMenu_ = new Popup(MenuText(tree.item->caption, tree.accessKey, ""), menuBar());
+    menuBar()->addMenu(mnuMenu_);
     mnuMenu_->setObjectName(QString::fromStdString(tree.name));
     menuBar()->setFont(Arial(9.75));
     mnuMenu_->setFont(Arial(9.75));
@@ -583,7 +599,8 @@ void frmKwintel::AddMenuChildren(QMenu& menu, const MenuNode& node) {
     for (const MenuNode& child : node.children) {
         QAction* action = nullptr;
         if (!child.children.empty()) {
-            QMenu* submenu = menu.addMenu(MenuText(child.item->caption, child.accessKey, ""));
+            QMenu* submenu = new Popup(MenuText(child.item->caption, child.accessKey, ""), &menu);
+            menu.addMenu(submenu);
             submenu->setObjectName(QString::fromStdString(child.name));
             submenu->setFont(menu.font());
             action = submenu->menuAction();
