@@ -1,0 +1,328 @@
+#include "solver/PairingSearch.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace kw {
+
+// The helpers of one search are inline, so that the compiler may fold them into its loops.
+
+// Can u and v go together some time: neither lies above the other.
+inline bool PairingSearch::CanPair(int u, int v) const { return !board_.Tile(u).above.Has(v) && !board_.Tile(v).above.Has(u); }
+
+// Must a tile of (u, v) go before a tile of (w, z)?
+inline bool PairingSearch::Before(int u, int v, int w, int z) const {
+    const TileSet later = board_.Tile(w).above | board_.Tile(z).above;
+    return later.Has(u) || later.Has(v);
+}
+
+// The ways of pairing four tiles that can be played at all: no pair with one tile above
+// the other, and not each pair having to go before the other.
+inline uint8_t PairingSearch::Playable(const int t[4]) const {
+    uint8_t mask = 0;
+    for (int w = 0; w < 3; ++w) {
+        const int a = t[kWays[w][0]], b = t[kWays[w][1]], c = t[kWays[w][2]], d = t[kWays[w][3]];
+        if (!CanPair(a, b) || !CanPair(c, d)) continue;
+        if (Before(a, b, c, d) && Before(c, d, a, b)) continue;
+        mask = static_cast<uint8_t>(mask | 1 << w);
+    }
+    return mask;
+}
+
+Outcome PairingSearch::Check(Position& p) {
+    Bonds bonds;
+    Open open[kMostSolverTiles / 4];
+    int opens = 0;
+    for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+        const TileSet here = p.left & board_.classes[c];
+        const int count = here.Count();
+        if (count == 2) {
+            int a = -1, b = -1;
+            here.ForEach([&](int t) { (a < 0 ? a : b) = t; });
+            bonds.Bind(a, b);
+        } else if (count == 4) {
+            Open& o = open[opens];
+            int n = 0;
+            here.ForEach([&](int t) { o.t[n++] = t; });
+            uint8_t mask = Playable(o.t);
+            if (c < p.ways.size()) mask = p.ways[c] &= mask;
+            if (mask == 0) return Outcome::Lost;
+            if (std::has_single_bit(mask)) {
+                BindWay(bonds, o.t, std::countr_zero(mask));
+            } else {
+                o.cls = c;
+                ++opens;
+            }
+        }
+    }
+    uint16_t freedAt[kMostSolverTiles];
+    if (!play_.PlaysOut(p, bonds, freedAt)) return Outcome::Lost;
+    if (Wins(p, Guess(p, bonds, freedAt))) return Outcome::Won;
+    for (int k = 0; k < opens; ++k) {
+        const Open& o = open[k];
+        uint8_t mask = o.cls < p.ways.size() ? p.ways[o.cls] : Playable(o.t);
+        for (int w = 0; w < 3; ++w) {
+            if (!(mask >> w & 1)) continue;
+            BindWay(bonds, o.t, w);
+            const bool out = play_.PlaysOut(p, bonds);
+            for (int i : o.t) bonds.fixed.Remove(i);
+            if (out) break;
+            mask = static_cast<uint8_t>(mask & ~(1 << w));
+        }
+        if (o.cls < p.ways.size()) p.ways[o.cls] = mask;
+        if (mask == 0) return Outcome::Lost;
+        if (std::has_single_bit(mask)) BindWay(bonds, o.t, std::countr_zero(mask));
+    }
+    return Outcome::Open;
+}
+
+// Whether the bonds, binding every tile, play out: then their play is a winning line.
+inline bool PairingSearch::Wins(const Position& p, const Bonds& bonds) {
+    if (!p.left.Without(bonds.fixed).Empty()) return false;
+    const std::size_t depth = s_.line.size();
+    if (play_.PlaysOut(p, bonds, nullptr, &s_.line)) return true;
+    s_.line.resize(depth);
+    return false;
+}
+
+// Every tile bound: the classes not bound yet paired in the order in which the relaxed
+// play freed their tiles, four tiles by the way still open that frees both pairs
+// soonest. Played out, such bonds are moves of the game itself.
+Bonds PairingSearch::Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const {
+    Bonds bonds = bound;
+    for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+        const TileSet here = (p.left & board_.classes[c]).Without(bonds.fixed);
+        if (here.Empty()) continue;
+        int t[kMostSolverTiles], n = 0;
+        here.ForEach([&](int i) { t[n++] = i; });
+        if (n == 4 && c < p.ways.size()) {
+            int best = -1, soonest = 0;
+            for (int w = 0; w < 3; ++w) {
+                if (!(p.ways[c] >> w & 1)) continue;
+                const int* k = kWays[w];
+                const int at = std::max(freedAt[t[k[0]]], freedAt[t[k[1]]]) + std::max(freedAt[t[k[2]]], freedAt[t[k[3]]]);
+                if (best < 0 || at < soonest) best = w, soonest = at;
+            }
+            if (best >= 0) BindWay(bonds, t, best);
+            continue;
+        }
+        std::sort(t, t + n, [&](int a, int b) { return freedAt[a] < freedAt[b]; });
+        for (int i = 0; i + 1 < n; i += 2) bonds.Bind(t[i], t[i + 1]);
+    }
+    return bonds;
+}
+
+bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
+    uint16_t freedAt[kMostSolverTiles];
+    Bonds bonds;
+    play_.PlaysOut(p, bonds, freedAt);
+    bonds = Guess(p, bonds, freedAt);
+    if (!p.left.Without(bonds.fixed).Empty()) return false;
+    TileSet rest;
+    play_.PlaysOut(p, bonds, nullptr, nullptr, &rest);
+    int stuck = rest.Count();
+    uint64_t state = s_.keys.empty() ? 1 : s_.keys[0] + static_cast<uint64_t>(s_.round);
+    int tiles[kMostSolverTiles];
+    for (int64_t n = 0; n < tries && stuck > 0; ++n) {
+        if (s_.Step()) return false;
+        int count = 0;
+        rest.ForEach([&](int t) {
+            if (board_.IsFree(t, rest)) tiles[count++] = t;
+        });
+        if (count == 0) rest.ForEach([&](int t) { tiles[count++] = t; });
+        const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
+        const int u = bonds.partner[t];
+        count = 0;
+        (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
+            if (v != t && v != u && (!rest.Has(v) || board_.IsFree(v, rest))) tiles[count++] = v;
+        });
+        if (count == 0) {
+            (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
+                if (v != t && v != u) tiles[count++] = v;
+            });
+        }
+        if (count == 0) continue;
+        const int v = tiles[Mix(state) % static_cast<uint64_t>(count)];
+        const int w = bonds.partner[v];
+        if (!CanPair(t, v) || !CanPair(u, w)) continue;
+        bonds.Bind(t, v);
+        bonds.Bind(u, w);
+        TileSet after;
+        play_.PlaysOut(p, bonds, nullptr, nullptr, &after);
+        const int left = after.Count();
+        if (left <= stuck || Mix(state) % 32 == 0) {
+            rest = after;
+            stuck = left;
+        } else {
+            bonds.Bind(t, u);
+            bonds.Bind(v, w);
+        }
+    }
+    return stuck == 0 && Wins(p, bonds);
+}
+
+// One node: binds what is forced and strikes the ways that lose until nothing changes,
+// then branches on an open class; bonds that lose go into the table.
+Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
+    if (s_.OutOfBudget()) return Outcome::Open;
+    Open open[kMostSolverTiles / 4];
+    int opens = 0;
+    int wide = -1;  // a class with more than four tiles unbound
+    uint16_t freedAt[kMostSolverTiles];
+    for (bool again = true; again;) {
+        again = false;
+        opens = 0;
+        wide = -1;
+        for (std::size_t c = 0; c < board_.classes.size(); ++c) {
+            const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
+            if (here.Empty()) continue;
+            int t[kMostSolverTiles], n = 0;
+            here.ForEach([&](int i) { t[n++] = i; });
+            if (n % 2 != 0) return Outcome::Lost;
+            if (n == 2) {
+                if (!CanPair(t[0], t[1])) return Outcome::Lost;
+                node.bonds.Bind(t[0], t[1]);
+            } else if (n == 4) {
+                Open& o = open[opens];
+                std::copy(t, t + 4, o.t);
+                uint8_t mask = Playable(o.t);
+                if (c < node.ways.size()) mask = node.ways[c] &= mask;
+                if (mask == 0) return Outcome::Lost;
+                if (std::has_single_bit(mask)) {
+                    BindWay(node.bonds, o.t, std::countr_zero(mask));
+                } else {
+                    o.cls = c;
+                    ++opens;
+                }
+            } else if (wide < 0) {
+                wide = static_cast<int>(c);
+            }
+        }
+        if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
+        if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
+        for (int k = 0; k < opens; ++k) {
+            const Open& o = open[k];
+            uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+            for (int w = 0; w < 3; ++w) {
+                if (!(mask >> w & 1)) continue;
+                BindWay(node.bonds, o.t, w);
+                ++s_.nodes;
+                const bool out = Plays(p, node.bonds, nullptr);
+                for (int i : o.t) node.bonds.fixed.Remove(i);
+                if (out) break;
+                mask = static_cast<uint8_t>(mask & ~(1 << w));
+            }
+            if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
+            if (mask == 0) return Outcome::Lost;
+            if (std::has_single_bit(mask)) again = true;
+        }
+        if (wide >= 0 && !again) {
+            // The partners of the first unbound tile of the wide class that play out.
+            int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
+            (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            for (int i = 1; i < n; ++i) {
+                if (!CanPair(t[0], t[i])) continue;
+                node.bonds.Bind(t[0], t[i]);
+                ++s_.nodes;
+                const bool out = Plays(p, node.bonds, nullptr);
+                node.bonds.fixed.Remove(t[0]);
+                node.bonds.fixed.Remove(t[i]);
+                if (out) ++survivors, kept = t[i];
+                if (survivors > 1) break;
+            }
+            if (survivors == 0) return Outcome::Lost;
+            if (survivors == 1) {
+                node.bonds.Bind(t[0], kept);
+                if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
+                again = true;
+            }
+        }
+    }
+    const uint64_t key = KeyOf(node.bonds);
+    if (lostBonds_.Has(node.bonds.fixed, key)) return Outcome::Lost;
+    const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
+    if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
+    return outcome;
+}
+
+// The relaxed play of the search over bonds. The classes of the tiles a play leaves
+// on the board gain weight, so that the search binds first what keeps losing.
+inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+    TileSet rest;
+    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+    rest.ForEach([&](int t) {
+        if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_;
+    });
+    gain_ *= 1.3;
+    if (gain_ > 1e100) {
+        for (double& w : weight_) w *= 1e-100;
+        gain_ *= 1e-100;
+    }
+    return false;
+}
+
+// A key of the pairs bound, for the table of bonds that lose.
+inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
+    uint64_t key = 0;
+    bonds.fixed.ForEach([&](int t) {
+        const int u = bonds.partner[t];
+        if (t < u) key += s_.keys[static_cast<std::size_t>(t)] * (s_.keys[static_cast<std::size_t>(u)] | 1);
+    });
+    return key;
+}
+
+inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
+               const uint16_t freedAt[]) {
+    bool cut = false;
+    double heaviest = -1;
+    for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
+    if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
+        // The class whose tiles the relaxed play frees last, its ways soonest first.
+        int pick = 0;
+        double best = -1;
+        for (int k = 0; k < opens; ++k) {
+            int at = 0;
+            for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
+            const double score = weight_[open[k].cls] * 1024 + at;
+            if (score > best) pick = k, best = score;
+        }
+        const Open& o = open[pick];
+        const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+        int order[3], n = 0, cost[3] = {0, 0, 0};
+        for (int w = 0; w < 3; ++w) {
+            if (!(mask >> w & 1)) continue;
+            const int* k = kWays[w];
+            cost[w] = std::max(freedAt[o.t[k[0]]], freedAt[o.t[k[1]]]) + std::max(freedAt[o.t[k[2]]], freedAt[o.t[k[3]]]) + s_.Noise(o.t[k[0]], o.t[k[1]]);
+            order[n++] = w;
+        }
+        for (int i = 1; i < n; ++i) {
+            for (int j = i; j > 0 && cost[order[j]] < cost[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
+        }
+        for (int i = 0; i < n; ++i) {
+            Pairing child = node;
+            BindWay(child.bonds, o.t, order[i]);
+            const Outcome outcome = SearchNode(p, child);
+            if (outcome == Outcome::Won) return outcome;
+            if (outcome == Outcome::Open) cut = true;
+            if (s_.Cut()) return Outcome::Open;
+        }
+    } else {
+        // More than four tiles of a class unbound: the partners of the first of them.
+        const std::size_t c = static_cast<std::size_t>(wide);
+        int t[kMostSolverTiles], n = 0;
+        (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        for (int i = 1; i < n; ++i) {
+            if (!CanPair(t[0], t[i])) continue;
+            Pairing child = node;
+            child.bonds.Bind(t[0], t[i]);
+            if (c < child.ways.size()) child.ways[c] = 7;
+            const Outcome outcome = SearchNode(p, child);
+            if (outcome == Outcome::Won) return outcome;
+            if (outcome == Outcome::Open) cut = true;
+            if (s_.Cut()) return Outcome::Open;
+        }
+    }
+    return cut || s_.Cut() ? Outcome::Open : Outcome::Lost;
+}
+
+}  // namespace kw
