@@ -9,6 +9,7 @@
 #include "game/MainWindowEvents.h"
 #include "game/Program.h"
 #include "game/SolverRunner.h"
+#include "store/DataFile.h"
 
 namespace kw {
 
@@ -50,20 +51,15 @@ void Settle(Program& p, Verdict verdict) {
 
 std::filesystem::path SwitchFile(const Program& p) { return p.paths.Data() / kWinnabilityFileName; }
 
+// Written as the other data files are: under the directory's lock, through a temporary
+// file of its own.
 void SaveWinnabilitySwitch(const Program& p) {
     const std::filesystem::path file = SwitchFile(p);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << (p.winnability.shown ? '1' : '0');
-        if (!out.flush()) return;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) std::filesystem::remove(temporary, error);
+    const DataLock lock(DirectoryOf(file));
+    if (!lock.held() || IsReadOnlyFile(file)) return;
+    ReplaceFileBytes(file, p.winnability.shown ? "1" : "0");
 }
 
 }  // namespace
@@ -178,6 +174,7 @@ void ToggleWinnability(Program& p) {
 }
 
 void LoadWinnabilitySwitch(Program& p) {
+    RemoveStaleTemporaries(SwitchFile(p));  // left by a copy killed while it wrote
     std::ifstream in(SwitchFile(p), std::ios::binary);
     char c = '1';
     if (in) in.get(c);

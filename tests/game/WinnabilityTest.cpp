@@ -3,11 +3,14 @@
 // switch and its file, and the worker thread's runner.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 
 #include "game/GameFixture.h"
 #include "game/SolverRunner.h"
+#include "store/DataFile.h"
 
 namespace kw::test {
 namespace {
@@ -194,6 +197,27 @@ TEST_F(WinnabilityTest, TheSwitchHidesTheTextAndIsKeptInAFileOfItsOwn) {
     MenuClick(p, MenuCommand::Winbaarheid);
     EXPECT_TRUE(Status().visible);
     EXPECT_EQ(ReadBytes(p.paths.Data() / kWinnabilityFileName), "1");
+}
+
+TEST_F(WinnabilityTest, TheSwitchFileIsWrittenAsTheOtherDataFilesAre) {
+    const std::filesystem::path file = p.paths.Data() / kWinnabilityFileName;
+    std::filesystem::create_directories(file.parent_path());
+    // A temporary file left by a copy killed while it wrote goes at the next start.
+    const std::filesystem::path stale = file.string() + ".tmp.Xy12Zq";
+    { std::ofstream(stale) << "1"; }
+    LoadAndStart();
+    Tick();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    MenuClick(p, MenuCommand::Winbaarheid);
+    EXPECT_EQ(ReadBytes(file), "0");
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_FALSE(IsTemporaryOf(entry.path().filename().string(), kWinnabilityFileName)) << entry.path();
+    // A file its owner made read-only is left as it is.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    MenuClick(p, MenuCommand::Winbaarheid);
+    EXPECT_EQ(ReadBytes(file), "0");
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 }
 
 TEST(ThreadSolverRunnerTest, ACancelledOrReplacedSearchNeverAnswers) {
