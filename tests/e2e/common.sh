@@ -33,7 +33,7 @@ fail() {
     exit 1
 }
 
-step() { echo "e2e: $*"; }
+step() { echo "e2e: [$SECONDS s] $*"; }
 
 # The program directory: the data tree of the build without layouts, scores or settings.
 prog="$work/prog"

@@ -108,27 +108,31 @@ slot_x() { at_x $((27 * ${stack_columns[$(($1 % 6))]} + 47)); }
 slot_y() { at_y $((34 * ${stack_rows[$(($1 / 6))]} - 5)); }
 click_slot() { xdotool mousemove --sync "$(slot_x "$1")" "$(slot_y "$1")" click 1; }
 
-# One pass over all pairs of stacks in random order, in one run of xdotool. A message box
+# One pass over all pairs of stacks in random order, in one run of xdotool, 20 ms a click
+# (xdotool's own pause after a click is 100 ms, which made a pass take 13 s). A message box
 # or the result window that opens meanwhile takes the clicks that follow harmlessly: the
 # caller looks at the windows after the pass.
 pass() {
     local args=() i j
     while read -r i j; do
-        args+=(mousemove "$(slot_x "$i")" "$(slot_y "$i")" click 1 mousemove "$(slot_x "$j")" "$(slot_y "$j")" click 1)
+        args+=(mousemove "$(slot_x "$i")" "$(slot_y "$i")" click --delay 20 1
+               mousemove "$(slot_x "$j")" "$(slot_y "$j")" click --delay 20 1)
     done < <(for ((i = 0; i < 12; i++)); do for ((j = i + 1; j < 12; j++)); do echo "$i $j"; done; done | shuf)
     xdotool "${args[@]}"
-    sleep 0.3
+    sleep 0.5
 }
 
 # ---- reaching a lost position -------------------------------------------------------------
 
 restart_program
 lost=""
-for game in $(seq 1 40); do
+# About one game in four or five gets lost on the way (a game takes 20-60 s); twelve passes
+# nearly always end a game.
+for game in $(seq 1 60); do
     step "game $game"
     new_game
     [ "$(status)" != none ] || sleep 1
-    for round in $(seq 1 6); do
+    for round in $(seq 1 12); do
         pass
         window="$(new_window)"
         if [ -n "$window" ]; then
@@ -137,7 +141,7 @@ for game in $(seq 1 40); do
                 press_in "$window" Return
                 sleep 0.3
             else
-                step "the board was cleared first; starting the program again"
+                step "the board was cleared first (the window \"$name\" opened); starting the program again"
                 restart_program
                 continue 2
             fi
