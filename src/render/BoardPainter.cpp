@@ -1,7 +1,6 @@
 #include "render/BoardPainter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "board/Rules.h"
@@ -224,11 +223,17 @@ FacePos FacePosition(int x, int y, int layer) {
 
 const std::array<Cell, kPaintCells>& PaintOrder() { return kPaintOrder; }
 
+// "hh:mm:ss", the hours with as many digits as they need. The play loop asks for it on every
+// pass, so it is built by hand.
 std::string ClockText(int32_t seconds) {
     const int32_t s = std::max<int32_t>(seconds, 0);
-    char text[48];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(s / 3600),
-                  static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
+    std::string text = std::to_string(s / 3600);
+    if (text.size() < 2) text.insert(0, 1, '0');
+    for (const int32_t part : {s / 60 % 60, s % 60}) {
+        text += ':';
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+    }
     return text;
 }
 

@@ -205,8 +205,6 @@ PlayField::PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, kFieldWidth, kFieldHeight);
     setFocusPolicy(Qt::StrongFocus);
-    move_.setSingleShot(true);
-    connect(&move_, &QTimer::timeout, this, &PlayField::ForwardMove);
 }
 
 bool PlayField::event(QEvent* event) {
@@ -231,14 +229,11 @@ bool PlayField::event(QEvent* event) {
 void PlayField::ForwardKey(const QKeyEvent& key) {
     const KeyPress press = Translate(key);
     if (press.key == Key::None) return;
-    if (move_.isActive()) ForwardMove();  // the mouse moved before the key was pressed
     shell_.Forward([this, press] { KeyDown(shell_.program(), press); });
 }
 
-// A move still waiting to be passed on happened inside the field: it goes first.
 void PlayField::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (move_.isActive()) ForwardMove();
     shell_.Forward([this] { PlayFieldMouseLeave(shell_.program()); });
 }
 
@@ -277,26 +272,20 @@ void PlayField::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region()) DrawScaled(painter, *this, field, part);
 }
 
+// The connection to the display already drops every move that a later one in its queue makes
+// stale, so each move that arrives here is passed on at once.
 void PlayField::mouseMoveEvent(QMouseEvent* event) {
-    moveAt_ = event->position().toPoint();
-    if (!move_.isActive()) move_.start(0);
-}
-
-void PlayField::ForwardMove() {
-    move_.stop();
-    const auto at = fieldPointOf_(moveAt_);
+    const auto at = fieldPointOf_(event->position().toPoint());
     if (!at) return;
     shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at->x, at->y); });
 }
 
 void PlayField::mousePressEvent(QMouseEvent* event) {
-    if (move_.isActive()) ForwardMove();  // the press lands on the tile the mouse is over
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 // A click is a press and a release of the left button on the field.
 void PlayField::mouseReleaseEvent(QMouseEvent* event) {
-    if (move_.isActive()) ForwardMove();
     if (!pressed_ || event->button() != Qt::LeftButton) return;
     pressed_ = false;
     const QPoint local = event->position().toPoint();
@@ -350,6 +339,9 @@ frmKwintel::frmKwintel(Shell& shell, QWidget* parent)
       shell_(shell),
       model_(shell.program().frmKwintel) {
     setObjectName(QStringLiteral("frmKwintel"));
+    // A main window hovers for the separators of dock widgets, which this one has none of: each
+    // pointer move would also go to it as a hover event.
+    setAttribute(Qt::WA_Hover, false);
     SetBackground(*this, kWindowGrey);
     frame_ = new ClientFrame(this, [this] { ApplyView(frame_->size()); });
     client_ = BuildClient();

@@ -59,16 +59,12 @@ class PlayField final : public QWidget {
 
   private:
     void ForwardKey(const QKeyEvent& key);
-    void ForwardMove();
 
     Shell& shell_;
     FieldPointOf fieldPointOf_;
     bool pressed_ = false;
     bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen
-    // Moves are passed on once per pass of the event loop, the last position of a burst.
-    QTimer move_;
-    QPoint moveAt_;
 };
 
 // The main window's central widget: the window's grey around the scaled client area.

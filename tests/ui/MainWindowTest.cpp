@@ -161,21 +161,26 @@ class MainWindowTest : public QObject {
         QVERIFY(!window.tmrMidi.armed());  // no tune open: the music status is not asked for
     }
 
-    // A burst of moves reaches the core once, at its last position.
-    void movesAreCoalesced() {
+    // Each move reaches the core as it arrives (the display connection has already dropped the
+    // stale moves of a burst): the hover follows the pointer without waiting for the event loop.
+    void movesReachTheCoreAtOnce() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.StartNormalGame();
-        const QPoint first = kw::test::FaceCentre(kw::test::kTileColumns[0], kw::test::kTileRow);
-        const QPoint last = kw::test::FaceCentre(kw::test::kTileColumns[2], kw::test::kTileRow);
-        for (const QPoint at : {first, QPoint(900, 600), last}) {
-            QMouseEvent move(QEvent::MouseMove, at, window.picSpeelveld->mapToGlobal(at), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
+        struct Step {
+            QPoint at;
+            int16_t hover;
+            int column;
+        };
+        const int first = kw::test::kTileColumns[0], last = kw::test::kTileColumns[2];
+        for (const Step step : {Step{kw::test::FaceCentre(first, kw::test::kTileRow), kw::kTrue, first},
+                                Step{QPoint(900, 600), kw::kFalse, 0},
+                                Step{kw::test::FaceCentre(last, kw::test::kTileRow), kw::kTrue, last}}) {
+            QMouseEvent move(QEvent::MouseMove, step.at, window.picSpeelveld->mapToGlobal(step.at),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(window.picSpeelveld, &move);
+            QCOMPARE(ui.program.play.Hover.valid, step.hover);
+            if (step.hover == kw::kTrue) QCOMPARE(int{ui.program.play.Hover.x}, step.column);
         }
-        QCOMPARE(ui.program.play.Hover.valid, kw::kFalse);  // nothing passed on yet
-        QCoreApplication::processEvents();
-        QCOMPARE(ui.program.play.Hover.valid, kw::kTrue);
-        QCOMPARE(int{ui.program.play.Hover.x}, kw::test::kTileColumns[2]);
     }
 
     void captionLabelsBreakOntoTwoLines() {
