@@ -5,7 +5,6 @@
 
 #include <QFrame>
 #include <QMainWindow>
-#include <QTimer>
 #include <QPixmap>
 #include <array>
 #include <functional>
