@@ -105,15 +105,25 @@ struct BenchBoard {
         settings.SelectionColour = 3;
     }
     void Paint() { PaintBoard(s, board, play, settings, 125, moves, labels); }
+    // A frame as the window shows it: the looks compared, then each changed part composed.
+    std::size_t PaintAndCompose() {
+        Paint();
+        const std::size_t parts = s.fieldChanged.size();
+        for (const FieldRect& part : s.fieldChanged) {
+            const Surface composed = ComposeField(s, part);
+            benchmark::DoNotOptimize(composed.pixels.data());
+        }
+        s.fieldChanged.clear();
+        return parts;
+    }
 };
 
 // The whole frame: a new deal, a new background or tile set.
 void BM_PaintBoardWholeFrame(benchmark::State& state) {
     BenchBoard b;
     for (auto _ : state) {
-        ForgetFrame(b.s);
-        b.Paint();
-        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
+        ClearField(b.s);
+        b.PaintAndCompose();
     }
     state.counters["tiles"] = std::stod(b.labels.tiles);
     state.counters["moves"] = b.moves;
@@ -136,9 +146,7 @@ void BM_PaintBoardHoverChange(benchmark::State& state) {
     for (auto _ : state) {
         flip = !flip;
         b.play.Hover = flip ? second : first;
-        b.Paint();
-        changed += b.s.fieldChanged.size();
-        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
+        changed += b.PaintAndCompose();
     }
     state.counters["rects"] = benchmark::Counter(static_cast<double>(changed), benchmark::Counter::kAvgIterations);
 }
@@ -149,8 +157,7 @@ void BM_PaintBoardUnchanged(benchmark::State& state) {
     BenchBoard b;
     b.Paint();
     for (auto _ : state) {
-        b.Paint();
-        benchmark::DoNotOptimize(b.s.picSpeelveld.pixels.data());
+        b.PaintAndCompose();
     }
 }
 BENCHMARK(BM_PaintBoardUnchanged);
@@ -160,7 +167,7 @@ void BM_DrawTile(benchmark::State& state) {
     ClearFrame(s, kField);
     for (auto _ : state) {
         DrawTile(s, true, 300, 200, 3, "W2", kFaceHeight, kFaceWidth, kBodyHeight, kBodyWidth, kBodyOffset);
-        benchmark::DoNotOptimize(s.picSpeelveld.pixels.data());
+        benchmark::DoNotOptimize(s.canvas.pixels.data());
     }
 }
 BENCHMARK(BM_DrawTile);

@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     // The menu bar belongs to the window: no global menu of the desktop (nor the D-Bus
     // connection that looks for one).
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The widgets that paint straight into windows of their own (DirectPresenter) need no
+    // native windows for their neighbours.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     // Lets a desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("nl.kwintel.Kwintel");

@@ -119,7 +119,7 @@ void LoadFieldSheets(Program& p) {
     ShowTileSet(p);
     s.picBlokjeBasis = LoadSheet(p, "BlokjeBasis.gif", kFaceWidth, kFaceHeight, kWhite);
     s.picBlokjeSchaduw = LoadBodySheet(p);
-    ForgetFrame(s);
+    FieldReplaced(s);
 }
 
 void LoadSheets(Program& p) {
@@ -147,7 +147,7 @@ void LoadSelectionPicture(Program& p, int colour) {
     if (file == nullptr) return;
     const auto picture = LoadArt(p, p.paths.Sheets() / file);
     if (picture) p.sprites.picSelectie = OnAtLeast(p, *picture, kFaceWidth, kFaceHeight, kWhite);
-    ForgetFrame(p.sprites);
+    FieldReplaced(p.sprites);
 }
 
 bool IsSelectionChoice(int index) {
@@ -185,7 +185,7 @@ void MarkAppearanceMenus(Program& p) {
     const int colour = p.settings.SelectionColour;
     MarkOnly(m.mnuSelectie, IsSelectionChoice(colour) ? static_cast<std::size_t>(colour) : m.mnuSelectie.size());
     p.sprites.picSelectie = Surface(kFaceWidth * p.sprites.art, kFaceHeight * p.sprites.art, kLightGrey);
-    ForgetFrame(p.sprites);
+    FieldReplaced(p.sprites);
     LoadSelectionPicture(p, colour);
     m.mnuMuziek[0].checked = p.settings.OpeningMusic == kOn;
     m.mnuMuziek[1].checked = p.settings.SoundEffects == kOn;
@@ -212,8 +212,7 @@ void ShowBackground(Program& p, const std::string& name) {
     const int width = kFieldWidth * p.sprites.art, height = kFieldHeight * p.sprites.art;
     Surface field = picture ? PictureOnSurface(*picture, width, height, kDarkGreen)
                             : Surface(width, height, kDarkGreen);
-    p.sprites.picWissen = field;
-    p.sprites.picSpeelveld = std::move(field);
+    p.sprites.picWissen = std::move(field);
     FieldReplaced(p.sprites);
 }
 
@@ -225,7 +224,7 @@ void ShowTileSet(Program& p) {
     const int art = p.sprites.art;
     p.sprites.picSetBlokjes = picture ? OnAtLeast(p, *picture, kTileSetWidth, kTileSetHeight, kWhite)
                                       : Surface(kTileSetWidth * art, kTileSetHeight * art, kWhite);
-    ForgetFrame(p.sprites);
+    FieldReplaced(p.sprites);
 }
 
 void SetArtScale(Program& p, int art) {
@@ -237,12 +236,11 @@ void SetArtScale(Program& p, int art) {
     s.picSelectie = Surface(kFaceWidth * art, kFaceHeight * art, kLightGrey);
     LoadSelectionPicture(p, p.settings.SelectionColour);
     const Surface bar = s.picTijdbalk;
-    const Surface shown = s.picSpeelveld;
     LoadTimeBar(p);
     ShowBackground(p, p.settings.Background);
-    // What is on screen stays there, resampled, until the next paint draws it anew.
+    // The time bar on screen stays there, resampled, until the next paint draws it anew; the
+    // field is composed at the new art as it is shown.
     s.picTijdbalk = ScaleSmooth(bar, kTimeBarWidth * art, kTimeBarHeight * art);
-    s.picSpeelveld = ScaleSmooth(shown, kFieldWidth * art, kFieldHeight * art);
     FieldReplaced(s);
     p.shell.boardChanged = true;
 }

@@ -263,8 +263,7 @@ void AbandonGame(Program& p) {
     EndRefusalFlash(p);
     EndPenaltyNote(p);
     p.play.FreeTiles.Reset();
-    p.sprites.picSpeelveld = p.sprites.picWissen;
-    FieldReplaced(p.sprites);
+    ClearField(p.sprites);
 }
 
 // The status bar after the layout chooser: the tiles of the layout on the board, and nothing

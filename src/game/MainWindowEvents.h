@@ -143,7 +143,7 @@ void ChooseBackground(Program& p, int index);
 void ChooseTileSet(Program& p, int index);
 void ChooseSelectionColour(Program& p, int index);
 void ToggleTileLabels(Program& p);
-// The background `name` into picWissen and picSpeelveld; plain dark green without its file.
+// The background `name` into picWissen, shown at once; plain dark green without its file.
 void ShowBackground(Program& p, const std::string& name);
 // The field drawn at art scale 1 or 2 (the window's physical scale decides, ArtScaleFor):
 // the field's sheets, the background and the time bar loaded anew at that scale; what is

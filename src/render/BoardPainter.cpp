@@ -1,6 +1,7 @@
 #include "render/BoardPainter.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "board/Rules.h"
@@ -121,10 +122,11 @@ FieldRect Within(const FieldRect& r, PlayFieldSize field) {
 
 // The background, then every place in paint order, then the keyboard mark over all, so that
 // no tile painted later hides part of it; all within `part` of the field.
-void DrawPart(Sprites& s, PlayFieldSize field, const Looks& looks, const FieldRect& part) {
+void DrawPart(Sprites& s, PlayFieldSize field, const FieldRect& part) {
     s.clip = part;
     ClearFrame(s, field);
-    for (int layer = 1; layer <= kTopLayer; ++layer) {
+    const Looks& looks = s.painted;
+    for (int layer = 1; layer <= kTopLayer && !looks.empty(); ++layer) {
         for (int i = 0; i < kPaintCells; ++i) {
             const TileLook& look = looks[static_cast<std::size_t>((layer - 1) * kPaintCells + i)];
             const Cell c = kPaintOrder[static_cast<std::size_t>(i)];
@@ -138,15 +140,15 @@ void DrawPart(Sprites& s, PlayFieldSize field, const Looks& looks, const FieldRe
 }
 
 // A frame in the making: the looks are set place by place over those of the last frame, and
-// the places whose look changed are noted. Finish then redraws only those, each over its
-// whole bounds with every place that reaches into them; the pixels are those of a whole frame.
-// The whole frame is drawn when there is no last one.
+// the bounds of the places whose look changed are noted; Finish hands them to the window, which
+// composes them anew. All of the field changed when there is no last frame to compare with.
 class Frame {
   public:
     Frame(Sprites& s, PlayFieldSize field) : s_(s), field_(field) {
-        whole_ = s.painted.size() != static_cast<std::size_t>(kPlaces) || s.picSpeelveld.width != field.width ||
-                 s.picSpeelveld.height != field.height;
+        whole_ = s.painted.size() != static_cast<std::size_t>(kPlaces) ||
+                 s.paintedField.width != field.width || s.paintedField.height != field.height;
         if (whole_) s.painted.assign(kPlaces, TileLook{});
+        s.paintedField = field;
     }
 
     void Set(int layer, int i, TileLook look) {
@@ -172,7 +174,6 @@ class Frame {
 
     void Finish() {
         if (whole_) changed_.assign(1, FieldRect{0, 0, std::max(field_.width, 0), std::max(field_.height, 0)});
-        for (const FieldRect& part : changed_) DrawPart(s_, field_, s_.painted, part);
         if (!changed_.empty()) PresentFrame(s_, std::move(changed_));
     }
 
@@ -235,6 +236,19 @@ std::string ClockText(int32_t seconds) {
         text += static_cast<char>('0' + part % 10);
     }
     return text;
+}
+
+Surface ComposeField(Sprites& s, const FieldRect& part) {
+    const PlayFieldSize field = ShownFieldSize(s);
+    const FieldRect in = Within(part, field);
+    if (in.width <= 0 || in.height <= 0) return {};
+    DrawPart(s, field, in);
+    return std::exchange(s.canvas, Surface{});
+}
+
+Surface ComposeField(Sprites& s) {
+    const PlayFieldSize field = ShownFieldSize(s);
+    return ComposeField(s, FieldRect{0, 0, field.width, field.height});
 }
 
 void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings& settings,

@@ -51,4 +51,10 @@ void PaintBoard(Sprites& s, const Board& board, PlayState& play, const Settings&
 void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, const MemoryTurnRecord& turn,
                       const Settings& settings, int32_t elapsedSeconds, StatusTexts& labels);
 
+// `part` of the field (field pixels, cut to the field) as the last frame left it, art pixels
+// for each: the background, every place in paint order, then the keyboard mark over all.
+Surface ComposeField(Sprites& s, const FieldRect& part);
+// All of it.
+Surface ComposeField(Sprites& s);
+
 }  // namespace kw

@@ -7,13 +7,24 @@
 
 namespace kw {
 
-void FieldReplaced(Sprites& s) {
-    ++s.fieldVersion;
-    s.fieldChanged.assign(1, FieldRect{0, 0, s.picSpeelveld.width / s.art, s.picSpeelveld.height / s.art});
-    ForgetFrame(s);
+PlayFieldSize ShownFieldSize(const Sprites& s) {
+    if (!s.painted.empty()) return s.paintedField;
+    const int art = std::max(s.art, 1);
+    return {s.picWissen.width / art, s.picWissen.height / art};
 }
 
-void ForgetFrame(Sprites& s) { s.painted.clear(); }
+void FieldReplaced(Sprites& s) {
+    ++s.fieldVersion;
+    const PlayFieldSize field = ShownFieldSize(s);
+    s.fieldChanged.assign(1, FieldRect{0, 0, std::max(field.width, 0), std::max(field.height, 0)});
+}
+
+void ClearField(Sprites& s) {
+    s.painted.clear();
+    s.paintedKeyMark = {};
+    FieldReplaced(s);
+}
+
 
 Surface PictureOnSurface(const Surface& picture, int width, int height, uint32_t fill) {
     Surface out(std::max(width, 0), std::max(height, 0), fill | 0xFF000000u);

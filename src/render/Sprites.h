@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Board.h"
 #include "render/Surface.h"
 
 namespace kw {
@@ -32,9 +33,6 @@ struct Sprites {
     // works in field pixels and multiplies by it.
     int art = 1;
 
-    // What the window shows, FieldSize. Frames are drawn straight into it: the window's own
-    // backing store already holds the picture on screen, so no back buffer is kept.
-    Surface picSpeelveld;
     Surface picWissen;  // the background, FieldSize
 
     Surface picSetBlokjes;      // tile faces: 9 x 5 cells of 54 x 68
@@ -44,18 +42,25 @@ struct Sprites {
     Surface picSelectie;        // the selection tint, 54 x 68 at (0, 0)
     Surface picPreviewBlokjes;  // miniature faces, bodies and mask for the layout preview
 
-    // Moves on with every change of picSpeelveld, so the window repaints only new pictures;
-    // fieldChanged holds the parts of the field that this version changed.
+    // The field is never kept as a picture: the window asks for the parts it shows, and they
+    // are composed then (ComposeField) from the background, the looks of the places and the
+    // keyboard mark as the last frame left them.
+    // Moves on with every change of what the field shows, so the window repaints only new
+    // pictures; fieldChanged holds the parts of the field that this version changed.
     uint64_t fieldVersion = 0;
     std::vector<FieldRect> fieldChanged;
 
-    // The look of every place as the last frame left picSpeelveld; empty when the field or a
-    // sheet has been replaced since, so that the next frame is drawn whole.
+    // The look of every place as the last frame left it, on a field of paintedField; empty
+    // for the bare field and before the first frame.
     std::vector<TileLook> painted;
+    PlayFieldSize paintedField;
     // Where the last frame drew the keyboard mark; width 0 when it drew none.
     FieldRect paintedKeyMark;
-    // The part of picSpeelveld the tile primitives draw into; the painter narrows it while
-    // it redraws part of a frame.
+
+    // What the tile primitives draw into: the part canvasAt of the field (in field pixels),
+    // art pixels for each of them. They draw within clip, which ClearFrame makes the canvas.
+    Surface canvas;
+    FieldRect canvasAt;
     FieldRect clip{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
 
     // The time bar of the timed game, 129 x 17 (times art), drawn from the empty and the consumed bar.
@@ -65,12 +70,16 @@ struct Sprites {
     uint64_t timeBarVersion = 0;  // moves on with every change of picTijdbalk
 };
 
-// picSpeelveld was replaced whole (a new background, the bare field): the version moves on,
-// all of the field changed, and the next frame is drawn whole.
+// The field looks different all over (a new background or sheet, the bare field): the version
+// moves on and all of the field changed. The looks stay: the field is composed from the
+// sheets as they are when it is shown.
 void FieldReplaced(Sprites& s);
 
-// A sheet the frames are drawn from has changed: the next frame is drawn whole.
-void ForgetFrame(Sprites& s);
+// The field as it is shown now: the size of the last frame's field, else the background's.
+PlayFieldSize ShownFieldSize(const Sprites& s);
+
+// The bare field: the background and no places.
+void ClearField(Sprites& s);
 
 // Places a decoded picture at its natural size at (0, 0) on a surface of the given size; the
 // rest of the surface, and all of it when the picture is empty, is the plain colour `fill`.

@@ -24,12 +24,7 @@ int RankCount(char suit) {
 
 bool KnownTile(char suit, int rank) { return rank >= 1 && rank <= RankCount(suit); }
 
-void EnsureFieldSize(Surface& surface, PlayFieldSize field, int art) {
-    const int width = std::max(field.width, 0) * art, height = std::max(field.height, 0) * art;
-    if (surface.width != width || surface.height != height) surface = Surface(width, height);
-}
-
-// A transfer onto the play field in field pixels, cut to the clip rectangle; rectangles and
+// A transfer onto the canvas in field pixels, cut to the clip rectangle; rectangles and
 // places are multiplied by the art scale.
 void Put(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
     const FieldRect& c = s.clip;
@@ -37,8 +32,8 @@ void Put(Sprites& s, int x, int y, int w, int h, const Surface& src, int sx, int
     const int right = std::min(x + w, c.left + c.width), bottom = std::min(y + h, c.top + c.height);
     if (right <= left || bottom <= top) return;
     const int k = s.art;
-    BitBlt(s.picSpeelveld, k * left, k * top, k * (right - left), k * (bottom - top), src, k * (sx + left - x),
-           k * (sy + top - y), op);
+    BitBlt(s.canvas, k * (left - s.canvasAt.left), k * (top - s.canvasAt.top), k * (right - left),
+           k * (bottom - top), src, k * (sx + left - x), k * (sy + top - y), op);
 }
 
 // Body mask and body picture of the layer into the rectangle from (left - bodyOffset, top).
@@ -85,7 +80,16 @@ int LabelCell(char suit, int rank) {
 int LabelCell(const TileCode& code) { return LabelCell(SuitOf(code), CodeRank(code)); }
 
 void ClearFrame(Sprites& s, PlayFieldSize field) {
-    EnsureFieldSize(s.picSpeelveld, field, s.art);
+    const FieldRect& c = s.clip;
+    const int left = std::clamp(c.left, 0, std::max(field.width, 0));
+    const int top = std::clamp(c.top, 0, std::max(field.height, 0));
+    const int right = std::clamp(c.left + c.width, left, std::max(field.width, 0));
+    const int bottom = std::clamp(c.top + c.height, top, std::max(field.height, 0));
+    const FieldRect part{left, top, right - left, bottom - top};
+    const int k = s.art;
+    if (s.canvas.width != k * part.width || s.canvas.height != k * part.height)
+        s.canvas = Surface(k * part.width, k * part.height);
+    s.canvasAt = part;
     Put(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }
 
@@ -117,9 +121,13 @@ namespace {
 
 bool InClip(const Sprites& s, int x, int y) {
     const FieldRect& c = s.clip;
-    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height && x >= 0 && y >= 0 &&
-           x < s.picSpeelveld.width && y < s.picSpeelveld.height;
+    const FieldRect& at = s.canvasAt;
+    return x >= c.left && y >= c.top && x < c.left + c.width && y < c.top + c.height && x >= at.left &&
+           y >= at.top && x < at.left + at.width && y < at.top + at.height;
 }
+
+// The canvas pixel under field pixel (x, y) (at the plain art).
+uint32_t& CanvasAt(Sprites& s, int x, int y) { return s.canvas.at(x - s.canvasAt.left, y - s.canvasAt.top); }
 
 // A frame `thickness` pixels wide whose outer edge is the rectangle (left, top, width,
 // height); `colourAt` gives each pixel's colour from its distance along the frame.
@@ -128,7 +136,7 @@ void Frame(Sprites& s, int left, int top, int width, int height, int thickness, 
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
             const int inset = std::min({x - left, y - top, left + width - 1 - x, top + height - 1 - y});
-            if (inset < thickness && InClip(s, x, y)) s.picSpeelveld.at(x, y) = colourAt(x - left + y - top);
+            if (inset < thickness && InClip(s, x, y)) CanvasAt(s, x, y) = colourAt(x - left + y - top);
         }
     }
 }
@@ -143,7 +151,7 @@ void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidt
     for (int y = top; y < top + faceHeight; ++y) {
         for (int x = left; x < left + faceWidth; ++x) {
             if (!InClip(s, x, y)) continue;
-            uint32_t& p = s.picSpeelveld.at(x, y);
+            uint32_t& p = CanvasAt(s, x, y);
             // Half the pixel, half the red: the face stays readable under the wash.
             p = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
         }

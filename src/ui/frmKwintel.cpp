@@ -22,6 +22,7 @@
 
 #include "game/MainWindowEvents.h"
 #include "game/Program.h"
+#include "render/BoardPainter.h"
 #include "ui/Binding.h"
 #include "ui/Look.h"
 #include "ui/Shell.h"
@@ -127,8 +128,10 @@ void DrawScaled(QPainter& painter, const QWidget& widget, const Surface& surface
 }
 
 // An auto-sized label (value labels, prompts) at its twips position.
+// `Label` is DirectLabel for the labels that change while a game is left alone.
+template <typename Label = QLabel>
 QLabel* NewLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->move(Px(left), Px(top));
@@ -199,10 +202,9 @@ KeyPress Translate(const QKeyEvent& e) {
 // ---- the play field ---------------------------------------------------------------------
 
 PlayField::PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf)
-    : QWidget(parent), shell_(shell), fieldPointOf_(std::move(fieldPointOf)) {
+    : DirectWidget(parent), shell_(shell), fieldPointOf_(std::move(fieldPointOf)) {
     setObjectName(QStringLiteral("picSpeelveld"));
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(0, 0, kFieldWidth, kFieldHeight);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -260,16 +262,39 @@ void PlayField::Refresh() {
     for (const FieldRect& part : sprites.fieldChanged) update(WidgetRect(part));
 }
 
-void PlayField::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const Surface& field = shell_.program().sprites.picSpeelveld;
-    const bool whole = !field.empty() &&
-                       field.pixels.size() == static_cast<std::size_t>(field.width) * field.height;
-    if (!whole) {
-        painter.fillRect(event->rect(), Rgb(kFieldGreen));
-        return;
+// The field's pixels under `area` of the widget. At the field's own pixels that part is
+// composed straight into the picture; scaled, a part a little larger is composed and
+// resampled, drawn where the whole field would lie, so that its pixels are a whole repaint's.
+QImage PlayField::Picture(const QRect& area) {
+    Sprites& sprites = shell_.program().sprites;
+    const PlayFieldSize field = ShownFieldSize(sprites);
+    const qreal device = devicePixelRatioF();
+    const int art = std::max(sprites.art, 1);
+    if (sprites.picWissen.empty() || field.width <= 0 || field.height <= 0) {
+        QImage green(area.size() * device, QImage::Format_RGB32);
+        green.setDevicePixelRatio(device);
+        green.fill(Rgb(kFieldGreen));
+        return green;
     }
-    for (const QRect& part : event->region()) DrawScaled(painter, *this, field, part);
+    const double sx = static_cast<double>(field.width) / width(), sy = static_cast<double>(field.height) / height();
+    const bool exact = std::abs(sx * device * art - 1.0) < 1e-9 && std::abs(sy * device * art - 1.0) < 1e-9;
+    if (exact && device == 1.0) return OwnedImage(ComposeField(sprites, {area.x(), area.y(), area.width(), area.height()}));
+    constexpr int kMargin = 2;  // field pixels around the part for the resampling's neighbours
+    const int left = static_cast<int>(std::floor(area.left() * sx)) - kMargin;
+    const int top = static_cast<int>(std::floor(area.top() * sy)) - kMargin;
+    const int right = static_cast<int>(std::ceil((area.right() + 1) * sx)) + kMargin;
+    const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * sy)) + kMargin;
+    const FieldRect part{std::max(left, 0), std::max(top, 0), std::min(right, field.width) - std::max(left, 0),
+                         std::min(bottom, field.height) - std::max(top, 0)};
+    const Surface composed = ComposeField(sprites, part);
+    QImage picture(area.size() * device, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(device);
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
+    const QRectF target(part.left / sx, part.top / sy, part.width / sx, part.height / sy);
+    painter.drawImage(target, SurfaceImage(composed), QRectF(0, 0, composed.width, composed.height));
+    return picture;
 }
 
 // The connection to the display already drops every move that a later one in its queue makes
@@ -379,6 +404,11 @@ QWidget* frmKwintel::BuildClient() {
     cmdVerder->setGeometry(TwipsRect(6120, 4680, 1815, 735));
     cmdVerder->setFont(Arial(18));
     cmdVerder->setFocusPolicy(Qt::NoFocus);  // the keys belong to the play field
+    if (picSpeelveld->Direct()) {
+        // A window of its own over the field's, which the field's puts then leave alone.
+        cmdVerder->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        cmdVerder->setAttribute(Qt::WA_NativeWindow);
+    }
     QPalette green = cmdVerder->palette();
     green.setColor(QPalette::Button, Rgb(kVerderGreen));
     cmdVerder->setPalette(green);
@@ -397,7 +427,7 @@ QWidget* frmKwintel::BuildClient() {
 
     QLabel** ornaments[] = {&imgOrnament1, &imgOrnament2, &imgOrnament3};
     for (int i = 0; i < 3; ++i) {
-        auto* image = new QLabel(client);
+        auto* image = new DirectLabel(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
         const int top = i * kOrnamentPitch;
         image->setGeometry(kOrnamentLeft, top, kOrnamentWidth,
@@ -414,7 +444,7 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblAantalZetten = NewLabel(client, "lblAantalZetten", ValueFont(), 3240, kValueTop);
     lblStart = NewLabel(client, "lblStart", PromptFont(), 3720, kValueTop);
     lblTijd2 = CaptionLabel(client, "lblTijd2", 8280, kValueTop, 9360);
-    lblTijd = NewLabel(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    lblTijd = NewLabel<DirectLabel>(client, "lblTijd", ValueFont(), 9360, kValueTop);
     lblStraf = NewLabel(client, "lblStraf", Arial(9.75, true), 9390, 10650);
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);

@@ -18,6 +18,7 @@
 #include "render/ClientScale.h"
 #include "render/Sprites.h"
 #include "ui/Binding.h"
+#include "ui/DirectPresenter.h"
 #include "ui/PacedTimer.h"
 
 class QFrame;
@@ -31,7 +32,7 @@ class Shell;
 
 // picSpeelveld: shows the play-field surface scaled to its size and passes the mouse on as
 // play-field pixels.
-class PlayField final : public QWidget {
+class PlayField final : public DirectWidget {
     Q_OBJECT
   public:
     // Where a point of this widget lies on the field; nothing off the field.
@@ -51,7 +52,7 @@ class PlayField final : public QWidget {
     // Tab included, which would otherwise move the focus.
     bool event(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    QImage Picture(const QRect& area) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 // before its handler returns.
 #include <gtest/gtest.h>
 
+#include "render/BoardPainter.h"
 #include "game/GameFixture.h"
 
 namespace kw::test {
@@ -33,7 +34,7 @@ TEST_F(Appearance, ABackgroundChoiceShowsAtOnceAndIsSaved) {
     MenuClick(p, MenuCommand::Achtergrond, zee);
     EXPECT_TRUE(p.frmKwintel.mnuAchtergrond[static_cast<std::size_t>(zee)].checked);
     EXPECT_EQ(CheckedCount(p.frmKwintel.mnuAchtergrond), 1);
-    EXPECT_EQ(p.sprites.picSpeelveld.at(0, 0), 0xFF0000AAu);
+    EXPECT_EQ(ComposeField(p.sprites).at(0, 0), 0xFF0000AAu);
     EXPECT_EQ(p.sprites.picWissen.at(29, 29), 0xFF0000AAu);
     EXPECT_EQ(p.sprites.picWissen.at(30, 0), 0xFF006400u);
     EXPECT_EQ(SavedSettings().Background, "Zee");
@@ -44,8 +45,8 @@ TEST_F(Appearance, ABackgroundChosenDuringAGameIsDrawnByTheNextFrame) {
     Tick();
     MenuClick(p, MenuCommand::Achtergrond, IndexOf(p.frmKwintel.mnuAchtergrond, "Zee"));
     Tick();
-    EXPECT_EQ(p.sprites.picSpeelveld.at(0, 0), 0xFF0000AAu);
-    EXPECT_EQ(p.sprites.picSpeelveld.pixels.size(), 981u * 677u);
+    EXPECT_EQ(ComposeField(p.sprites).at(0, 0), 0xFF0000AAu);
+    EXPECT_EQ(ComposeField(p.sprites).pixels.size(), 981u * 677u);
 }
 
 TEST_F(Appearance, TheSeparatorsChangeNothingAndTheOverviewEntryOnlyOpensTheOverview) {
@@ -160,16 +161,16 @@ TEST_F(Appearance, AtArtScaleTwoTheFieldDrawsFromTheFineFiles) {
     EXPECT_EQ(p.sprites.picWissen.at(40, 0), 0xFF006400u);
     EXPECT_EQ(p.sprites.picTijdbalk.width, 2 * 129);
     // What was shown stays shown, at the new size, until the next frame.
-    EXPECT_EQ(p.sprites.picSpeelveld.width, 2 * 981);
+    EXPECT_EQ(ComposeField(p.sprites).width, 2 * 981);
     Tick();
     const auto [cx, cy] = FaceCentre(kFourFreeTiles[0]);
-    EXPECT_EQ(p.sprites.picSpeelveld.at(2 * cx, 2 * cy), 0xFF0A0B0Cu);
+    EXPECT_EQ(ComposeField(p.sprites).at(2 * cx, 2 * cy), 0xFF0A0B0Cu);
     EXPECT_NE(plainFace, 0xFF0A0B0Cu);
     SetArtScale(p, 1);
     EXPECT_EQ(p.sprites.picSetBlokjes.width, 486);
     EXPECT_EQ(p.sprites.picSetBlokjes.at(0, 0), plainFace);
     Tick();
-    EXPECT_EQ(p.sprites.picSpeelveld.width, 981);
+    EXPECT_EQ(ComposeField(p.sprites).width, 981);
     SetArtScale(p, 3);  // no such art
     EXPECT_EQ(p.sprites.art, 1);
 }

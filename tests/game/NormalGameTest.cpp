@@ -2,6 +2,7 @@
 // and its end, the clock and the start prompt.
 #include <gtest/gtest.h>
 
+#include "render/BoardPainter.h"
 #include "board/Deal.h"
 #include "store/Ranking.h"
 #include "store/ScoreFile.h"
@@ -106,7 +107,7 @@ protected:
         Load();
         MenuClick(p, MenuCommand::NieuwSpel);
         Tick();
-        ASSERT_NE(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);
+        ASSERT_NE(ComposeField(p.sprites).pixels, p.sprites.picWissen.pixels);
         fakes.dialogs.messages.clear();
         WriteFile("Data2/Klassiek.lay", layoutBytes);
         MenuClick(p, MenuCommand::NieuwSpel);
@@ -114,7 +115,7 @@ protected:
     void ExpectNoGameRunning() {
         EXPECT_FALSE(GameTimersRunning());
         EXPECT_EQ(p.play.imgBlokje.size(), 1u);
-        EXPECT_EQ(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);
+        EXPECT_EQ(ComposeField(p.sprites).pixels, p.sprites.picWissen.pixels);
         EXPECT_EQ(p.play.FreeTiles.size(), 0);
         ExpectGameControlsOn(p.frmKwintel);
         // Help and its resume start nothing on that board.
@@ -278,7 +279,7 @@ TEST_F(NormalGame, TheLastPairEndsTheGameOnTheNextTickWithTheScoreWindow) {
     EXPECT_EQ(fakes.dialogs.modals, std::vector<ModalWindow>{ModalWindow::frmScores2});
     EXPECT_TRUE(timersStoppedFirst);
     EXPECT_TRUE(MessagesTitled("SPEL UIT !").empty());
-    EXPECT_EQ(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);  // the empty board was drawn
+    EXPECT_EQ(ComposeField(p.sprites).pixels, p.sprites.picWissen.pixels);  // the empty board was drawn
     EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "0");
     EXPECT_EQ(p.game.GameMode, kModeNormal);
     ExpectGameControlsOn(p.frmKwintel);
@@ -325,10 +326,10 @@ TEST_F(NormalGame, PlayLoopDoesNothingWhileTheProgramStops) {
     LoadAndStart();
     p.game.GameMode = kModeStopping;
     p.board.TilesLeft = 0;
-    const Surface before = p.sprites.picSpeelveld;
+    const Surface before = ComposeField(p.sprites);
     PlayLoopTick(p);
     EXPECT_TRUE(fakes.dialogs.modals.empty());
-    EXPECT_EQ(p.sprites.picSpeelveld.pixels, before.pixels);
+    EXPECT_EQ(ComposeField(p.sprites).pixels, before.pixels);
 }
 
 TEST_F(NormalGame, ADisabledTimerDoesNotTick) {

@@ -1,6 +1,7 @@
 // The mouse on the play field, the effects of the clicks, undo and hint with their conditions.
 #include <gtest/gtest.h>
 
+#include "render/BoardPainter.h"
 #include "game/GameFixture.h"
 
 namespace kw::test {
@@ -367,7 +368,7 @@ TEST_F(PlayField, ANewGameIsPaintedAtOnce) {
     const uint64_t before = p.sprites.fieldVersion;
     MenuClick(p, MenuCommand::NieuwSpel);
     EXPECT_GT(p.sprites.fieldVersion, before);
-    EXPECT_NE(p.sprites.picSpeelveld.pixels, p.sprites.picWissen.pixels);
+    EXPECT_NE(ComposeField(p.sprites).pixels, p.sprites.picWissen.pixels);
     EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "4");
     EXPECT_EQ(p.play.FreeTiles.size(), 4);
     EXPECT_FALSE(TimerHasWork(p, MainTimer::tmrSpelen));  // the first tick has nothing left to do

@@ -1,6 +1,7 @@
 // The splash, the main window's load and what it builds: settings, menus, sheets, devices.
 #include <gtest/gtest.h>
 
+#include "render/BoardPainter.h"
 #include "game/GameFixture.h"
 
 namespace kw::test {
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartUpMarks,
 
 TEST_F(StartUp, BackgroundSitsAtTheTopLeftAtItsNaturalSizeOnDarkGreen) {
     Load();
-    const Surface& field = p.sprites.picSpeelveld;
+    const Surface field = ComposeField(p.sprites);
     ASSERT_EQ(field.width, 981);
     ASSERT_EQ(field.height, 677);
     EXPECT_EQ(field.at(0, 0), 0xFF112233u);
@@ -217,9 +218,9 @@ TEST_P(MissingBackground, LeavesAPlainDarkGreenField) {
     WriteSettings(s);
     AddPicture("Beeld4", "Geheim.jpg", Surface(5, 5, 0xFFFFFFFF));
     Load();
-    EXPECT_TRUE(AllPixels(p.sprites.picSpeelveld, kDarkGreen));
+    EXPECT_TRUE(AllPixels(ComposeField(p.sprites), kDarkGreen));
     EXPECT_TRUE(AllPixels(p.sprites.picWissen, kDarkGreen));
-    EXPECT_EQ(p.sprites.picSpeelveld.width, 981);
+    EXPECT_EQ(ComposeField(p.sprites).width, 981);
     bool looked = false;
     for (const auto& file : pictures.loads) looked = looked || file.parent_path().filename() == "Beeld2";
     EXPECT_EQ(looked, GetParam().looksUpAFile);

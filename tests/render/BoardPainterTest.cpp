@@ -84,8 +84,12 @@ TEST(ClockText, ShowsHoursMinutesAndSecondsWithoutWrapping) {
 // Fixture: the sheets, an empty board and the painter's inputs.
 class Painter : public ::testing::Test {
 protected:
-    void Paint(int32_t seconds = 0) { PaintBoard(s, board, play, settings, seconds, moves, labels); }
-    uint32_t Shown(FacePos p, int i, int j) const { return s.picSpeelveld.at(p.left + i, p.top + j); }
+    // A frame, and the whole field as the window then shows it.
+    void Paint(int32_t seconds = 0) {
+        PaintBoard(s, board, play, settings, seconds, moves, labels);
+        shown = ComposeField(s);
+    }
+    uint32_t Shown(FacePos p, int i, int j) const { return shown.at(p.left + i, p.top + j); }
     // The face pixel (i, j) of a code's cell, as the sheet holds it.
     static uint32_t Face(const TileCode& code, int i, int j) {
         const FaceCellPos c = FaceCell(code);
@@ -98,12 +102,13 @@ protected:
     Settings settings;
     int16_t moves = -7;
     StatusTexts labels;
+    Surface shown;
 };
 
 TEST_F(Painter, EmptyBoardShowsTheBareBackground) {
     play.FreeTiles.Append("A1", 1, 1, 1);
     Paint(125);
-    EXPECT_EQ(s.picSpeelveld.pixels, s.picWissen.pixels);
+    EXPECT_EQ(shown.pixels, s.picWissen.pixels);
     EXPECT_EQ(moves, 0);
     EXPECT_EQ(play.FreeTiles.size(), 0);
     EXPECT_EQ(play.FreeTiles.code.size(), 1u);
@@ -122,8 +127,8 @@ TEST_F(Painter, LeftNeighboursFaceCoversTheRightTilesSideStrip) {
         for (int i = -10; i < 0; ++i) ASSERT_EQ(Shown(right, i, j), Face("A1", 54 + i, j)) << i << "," << j;
     // Below both faces the bodies: the right tile's body strip from x = 314 on, the
     // left tile's before it.
-    EXPECT_EQ(s.picSpeelveld.at(320, 220), Coded(kBodyTag, 6, 70));
-    EXPECT_EQ(s.picSpeelveld.at(300, 220), Coded(kBodyTag, 40, 70));
+    EXPECT_EQ(shown.at(320, 220), Coded(kBodyTag, 6, 70));
+    EXPECT_EQ(shown.at(300, 220), Coded(kBodyTag, 40, 70));
     EXPECT_EQ(Shown(right, 0, 0), Face("V2", 0, 0));
 }
 
@@ -297,7 +302,10 @@ TEST_F(Painter, MarkOnACellWithoutATileIsStillDrawn) {
 // Fixture additions for the memory game.
 class MemoryPainter : public Painter {
 protected:
-    void PaintMemory(int32_t seconds = 0) { PaintMemoryBoard(s, board, play, turn, settings, seconds, memoryLabels); }
+    void PaintMemory(int32_t seconds = 0) {
+        PaintMemoryBoard(s, board, play, turn, settings, seconds, memoryLabels);
+        shown = ComposeField(s);
+    }
     MemoryTurnRecord turn;
     StatusTexts memoryLabels{"x", "untouched", "y"};
 };

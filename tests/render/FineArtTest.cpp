@@ -32,33 +32,33 @@ Sprites FineSprites() {
 TEST(FineArt, AFaceDrawnIsTheFineSheetsCellPixelForPixel) {
     Sprites s = FineSprites();
     ClearFrame(s, kField);
-    ASSERT_EQ(s.picSpeelveld.width, 2 * kField.width);
-    ASSERT_EQ(s.picSpeelveld.height, 2 * kField.height);
+    ASSERT_EQ(s.canvas.width, 2 * kField.width);
+    ASSERT_EQ(s.canvas.height, 2 * kField.height);
     const int left = 290, top = 130;
     DrawTile(s, false, left, top, 3, "V5", 68, 54, 78, 64, 10);  // column 4, row 1
     for (int y = 0; y < 2 * 68; ++y)
         for (int x = 0; x < 2 * 54; ++x)
-            ASSERT_EQ(s.picSpeelveld.at(2 * left + x, 2 * top + y), Coded(kFaceTag, 2 * 54 * 4 + x, 2 * 68 + y))
+            ASSERT_EQ(s.canvas.at(2 * left + x, 2 * top + y), Coded(kFaceTag, 2 * 54 * 4 + x, 2 * 68 + y))
                 << x << "," << y;
     // The body of layer 3 on its left strip, from the fine sheet's third body picture.
-    EXPECT_EQ(s.picSpeelveld.at(2 * (left - 10) + 5, 2 * top + 100), Coded(kBodyTag, 2 * 64 * 2 + 5, 100));
+    EXPECT_EQ(s.canvas.at(2 * (left - 10) + 5, 2 * top + 100), Coded(kBodyTag, 2 * 64 * 2 + 5, 100));
     // Outside the tile's 64 x 78 picture the background stays.
-    EXPECT_EQ(s.picSpeelveld.at(2 * (left - 10) - 1, 2 * top), Coded(kBackgroundTag, 2 * (left - 10) - 1, 2 * top));
-    EXPECT_EQ(s.picSpeelveld.at(2 * (left + 54), 2 * top), Coded(kBackgroundTag, 2 * (left + 54), 2 * top));
+    EXPECT_EQ(s.canvas.at(2 * (left - 10) - 1, 2 * top), Coded(kBackgroundTag, 2 * (left - 10) - 1, 2 * top));
+    EXPECT_EQ(s.canvas.at(2 * (left + 54), 2 * top), Coded(kBackgroundTag, 2 * (left + 54), 2 * top));
 }
 
 TEST(FineArt, LabelsTintsAndBacksComeFromTheirFineCells) {
     Sprites s = FineSprites();
     ClearFrame(s, kField);
-    s.picSpeelveld.pixels.assign(s.picSpeelveld.pixels.size(), 0xFFFFFFFFu);  // AND shows the source
+    s.canvas.pixels.assign(s.canvas.pixels.size(), 0xFFFFFFFFu);  // AND shows the source
     DrawTileLabel(s, 100, 50, 'D', 3);  // cell 23 at (484, 1), 20 x 8
-    EXPECT_EQ(s.picSpeelveld.at(200, 100), Coded(kLabelTag, 968, 2));
-    EXPECT_EQ(s.picSpeelveld.at(200 + 39, 100 + 15), Coded(kLabelTag, 968 + 39, 2 + 15));
-    EXPECT_EQ(s.picSpeelveld.at(200 + 40, 100), 0xFFFFFFFFu);
+    EXPECT_EQ(s.canvas.at(200, 100), Coded(kLabelTag, 968, 2));
+    EXPECT_EQ(s.canvas.at(200 + 39, 100 + 15), Coded(kLabelTag, 968 + 39, 2 + 15));
+    EXPECT_EQ(s.canvas.at(200 + 40, 100), 0xFFFFFFFFu);
     DrawHighlight(s, 300, 200, 68, 54);
-    EXPECT_EQ(s.picSpeelveld.at(600 + 107, 400 + 135), Coded(kTintTag, 107, 135));
+    EXPECT_EQ(s.canvas.at(600 + 107, 400 + 135), Coded(kTintTag, 107, 135));
     DrawTileBack(s, 500, 300, 1, 68, 54, 78, 64, 10);
-    EXPECT_EQ(s.picSpeelveld.at(1000 + 60, 600 + 70), Coded(kBackTag, 60, 70));
+    EXPECT_EQ(s.canvas.at(1000 + 60, 600 + 70), Coded(kBackTag, 60, 70));
 }
 
 // The clip is in field pixels: at art scale 2 it cuts twice as many surface pixels.
@@ -67,11 +67,11 @@ TEST(FineArt, TheClipCutsInFieldPixels) {
     ClearFrame(s, kField);
     s.clip = FieldRect{300, 140, 20, 30};
     DrawTile(s, false, 290, 130, 1, "R1", 68, 54, 78, 64, 10);
-    EXPECT_EQ(s.picSpeelveld.at(600, 280), Coded(kFaceTag, 2 * (300 - 290), 2 * (140 - 130)));
-    EXPECT_EQ(s.picSpeelveld.at(639, 339), Coded(kFaceTag, 2 * (319 - 290) + 1, 2 * (169 - 130) + 1));
-    EXPECT_EQ(s.picSpeelveld.at(640, 300), Coded(kBackgroundTag, 640, 300));
-    EXPECT_EQ(s.picSpeelveld.at(599, 300), Coded(kBackgroundTag, 599, 300));
-    EXPECT_EQ(s.picSpeelveld.at(620, 340), Coded(kBackgroundTag, 620, 340));
+    EXPECT_EQ(s.canvas.at(600, 280), Coded(kFaceTag, 2 * (300 - 290), 2 * (140 - 130)));
+    EXPECT_EQ(s.canvas.at(639, 339), Coded(kFaceTag, 2 * (319 - 290) + 1, 2 * (169 - 130) + 1));
+    EXPECT_EQ(s.canvas.at(640, 300), Coded(kBackgroundTag, 640, 300));
+    EXPECT_EQ(s.canvas.at(599, 300), Coded(kBackgroundTag, 599, 300));
+    EXPECT_EQ(s.canvas.at(620, 340), Coded(kBackgroundTag, 620, 340));
 }
 
 // A replaced field reports all of itself changed, in field pixels.

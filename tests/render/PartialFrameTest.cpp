@@ -1,6 +1,7 @@
-// A frame that redraws only the places whose look changed must give the pixels of a frame
-// drawn whole, and the parts it reports changed must hold every pixel that did change.
-// Random sequences of marks, removals and setting changes on a board with all five layers.
+// A frame that compares looks with the last one must leave the field showing the pixels of a
+// frame drawn whole; the parts it reports changed must hold every pixel that did change, and
+// each part composed on its own must be that part of the whole field. Random sequences of
+// marks, removals and setting changes on a board with all five layers.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "board/Layout.h"
 #include "render/BoardPainter.h"
+#include "render/TileDrawing.h"
 #include "RenderFixture.h"
 
 namespace kw {
@@ -50,23 +52,26 @@ bool Inside(const std::vector<FieldRect>& rects, int x, int y) {
 
 class PartialFrame : public ::testing::Test {
 protected:
-    // Paints into `s` as the game does, and into a copy that has forgotten its last frame;
-    // both must match, and every pixel that changed must lie in a reported part.
+    // Paints into `s` as the game does, and into a copy that has no last frame; both must
+    // show the same field, and every pixel that changed must lie in a reported part.
     template <typename Paint>
     void CheckStep(int step, Paint paint) {
-        const std::vector<uint32_t> before = s.picSpeelveld.pixels;
+        const std::vector<uint32_t> before = ComposeField(s).pixels;
         const uint64_t version = s.fieldVersion;
-        ForgetFrame(whole);
+        ClearField(whole);
         paint(s);
         paint(whole);
-        ASSERT_EQ(s.picSpeelveld.pixels.size(), whole.picSpeelveld.pixels.size());
-        const std::vector<uint32_t>& now = s.picSpeelveld.pixels;
-        if (now != whole.picSpeelveld.pixels) {
+        const Surface shown = ComposeField(s);
+        const std::vector<uint32_t>& now = shown.pixels;
+        const std::vector<uint32_t> drawnWhole = ComposeField(whole).pixels;
+        ASSERT_EQ(now.size(), drawnWhole.size());
+        if (now != drawnWhole) {
             std::size_t i = 0;
-            while (now[i] == whole.picSpeelveld.pixels[i]) ++i;
+            while (now[i] == drawnWhole[i]) ++i;
             FAIL() << "step " << step << ": pixel " << i % kField.width << "," << i / kField.width
                    << " differs from a whole frame";
         }
+        for (const FieldRect& r : s.fieldChanged) CheckPart(step, shown, r);
         if (before.size() != now.size() || before == now) return;
         ASSERT_EQ(s.fieldVersion, version + 1) << "step " << step;
         for (std::size_t i = 0; i < now.size(); ++i) {
@@ -74,6 +79,18 @@ protected:
             if (before[i] != now[i] && !Inside(s.fieldChanged, x, y))
                 FAIL() << "step " << step << ": pixel " << x << "," << y << " changed outside the reported parts";
         }
+    }
+
+    // The part composed on its own, as the window asks for it, is that part of the field.
+    void CheckPart(int step, const Surface& field, const FieldRect& r) {
+        const Surface part = ComposeField(s, r);
+        ASSERT_EQ(part.width, r.width) << "step " << step;
+        ASSERT_EQ(part.height, r.height) << "step " << step;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if (part.at(x, y) != field.at(r.left + x, r.top + y))
+                    FAIL() << "step " << step << ": pixel " << r.left + x << "," << r.top + y
+                           << " of a part differs from the whole field";
     }
 
     Place Any(const std::vector<Place>& places) {
@@ -176,9 +193,9 @@ TEST_F(PartialFrame, TheMemoryPainterDrawsWhatAWholeFrameDraws) {
     }
 }
 
-// A frame that changes no look draws nothing and leaves the version where it was; a new
-// sheet makes the next frame whole.
-TEST_F(PartialFrame, AnUnchangedFrameIsNotDrawnAndANewSheetRedrawsAll) {
+// A frame that changes no look leaves the version where it was; a new sheet shows the whole
+// field anew at once, composed from it, and the next frame again reports only its changes.
+TEST_F(PartialFrame, AnUnchangedFrameChangesNothingAndANewSheetShowsAnew) {
     int16_t moves = 0;
     StatusTexts labels;
     PaintBoard(s, board, play, settings, 0, moves, labels);
@@ -186,14 +203,27 @@ TEST_F(PartialFrame, AnUnchangedFrameIsNotDrawnAndANewSheetRedrawsAll) {
     PaintBoard(s, board, play, settings, 0, moves, labels);
     EXPECT_EQ(s.fieldVersion, version);
 
-    s.picSelectie = CodedSurface(kFaceTag, 54, 68);
-    ForgetFrame(s);
-    play.Hover = Hover{static_cast<int16_t>(Anchors(board)[0].x), Anchors(board)[0].y, 1, kTrue};
+    const Place tile = Anchors(board).back();  // the last one painted: nothing covers it
+    play.Hover = Hover{tile.x, tile.y, tile.layer, kTrue};
     settings.SelectionColour = 2;
     PaintBoard(s, board, play, settings, 0, moves, labels);
-    EXPECT_EQ(s.fieldVersion, version + 1);
+    const FacePos face = FacePosition(tile.x, tile.y, tile.layer);
+    const FaceCellPos cell = FaceCell(board.TileGrid.at(tile.x, tile.y, tile.layer));
+    const uint32_t faceCorner = Coded(kFaceTag, 54 * cell.column, 68 * cell.row);
+    EXPECT_EQ(ComposeField(s).at(face.left, face.top), faceCorner & Coded(kTintTag, 0, 0));
+
+    s.picSelectie = CodedSurface(kFaceTag, 54, 68);
+    FieldReplaced(s);
+    EXPECT_EQ(s.fieldVersion, version + 2);
     ASSERT_EQ(s.fieldChanged.size(), 1u);
     EXPECT_EQ(s.fieldChanged[0], (FieldRect{0, 0, kField.width, kField.height}));
+    EXPECT_EQ(ComposeField(s).at(face.left, face.top), faceCorner & Coded(kFaceTag, 0, 0));
+
+    play.Hover = Hover{};
+    PaintBoard(s, board, play, settings, 0, moves, labels);
+    EXPECT_EQ(s.fieldVersion, version + 3);
+    ASSERT_EQ(s.fieldChanged.size(), 1u);
+    EXPECT_LT(s.fieldChanged[0].width, kField.width);
 }
 
 }  // namespace

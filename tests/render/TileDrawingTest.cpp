@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(TileDrawing, ClearFrameCopiesTheBackgroundOntoThePlayField) {
-    EXPECT_EQ(s.picSpeelveld.width, kField.width);
-    EXPECT_EQ(s.picSpeelveld.height, kField.height);
-    EXPECT_EQ(s.picSpeelveld.pixels, s.picWissen.pixels);
+    EXPECT_EQ(s.canvas.width, kField.width);
+    EXPECT_EQ(s.canvas.height, kField.height);
+    EXPECT_EQ(s.canvas.pixels, s.picWissen.pixels);
     Draw(100, 100, 1, "A1", true);
     ClearFrame(s, kField);
-    EXPECT_EQ(s.picSpeelveld.pixels, s.picWissen.pixels);
+    EXPECT_EQ(s.canvas.pixels, s.picWissen.pixels);
 }
 
 TEST_F(TileDrawing, FaceComesFromTheCodesCellAndBodyFromTheLayersPicture) {
@@ -76,7 +76,7 @@ TEST_F(TileDrawing, FaceComesFromTheCodesCellAndBodyFromTheLayersPicture) {
                 uint32_t expected = Background(px, py);
                 if (i >= 10 && j < 68) expected = Coded(kFaceTag, c.faceX + i - 10, c.faceY + j);
                 else if (InsideBody(i, j)) expected = Coded(kBodyTag, c.bodyX + i, j);
-                ASSERT_EQ(s.picSpeelveld.at(px, py), expected) << c.code << " at body pixel " << i << "," << j;
+                ASSERT_EQ(s.canvas.at(px, py), expected) << c.code << " at body pixel " << i << "," << j;
             }
         }
     }
@@ -96,7 +96,7 @@ TEST_F(TileDrawing, ChangesNoPixelOutsideTheTilesWholePicture) {
             for (int x = 0; x < kField.width; ++x) {
                 const bool inside = x >= c.left - 10 && x <= c.left + 53 && y >= c.top && y <= c.top + 77;
                 if (!inside) {
-                    ASSERT_EQ(s.picSpeelveld.at(x, y), Background(x, y)) << c.code << " at " << x << "," << y;
+                    ASSERT_EQ(s.canvas.at(x, y), Background(x, y)) << c.code << " at " << x << "," << y;
                 }
             }
         }
@@ -119,7 +119,7 @@ TEST_F(TileDrawing, LabelIsTheCodesCellAndedOverTheFace) {
                 const uint32_t face = Coded(kFaceTag, 54 * cell.column + i, 68 * cell.row + j);
                 const bool onLabel = i >= 2 && i < 22 && j >= 2 && j < 10;
                 const uint32_t expected = onLabel ? face & Coded(kLabelTag, c.labelX + i - 2, 1 + j - 2) : face;
-                ASSERT_EQ(s.picSpeelveld.at(left + i, top + j), expected) << c.code << " at face pixel " << i << "," << j;
+                ASSERT_EQ(s.canvas.at(left + i, top + j), expected) << c.code << " at face pixel " << i << "," << j;
             }
         }
     }
@@ -130,36 +130,36 @@ TEST_F(TileDrawing, NoLabelWhenLabelsAreOffAndNeverOnABack) {
     DrawTileBack(s, 400, 100, 2, 68, 54, 78, 64, 10);
     for (int j = 0; j < 68; ++j) {
         for (int i = 0; i < 54; ++i) {
-            ASSERT_EQ(s.picSpeelveld.at(200 + i, 100 + j), Coded(kFaceTag, 270 + i, 204 + j));
-            ASSERT_EQ(s.picSpeelveld.at(400 + i, 100 + j), Coded(kBackTag, i, j));
+            ASSERT_EQ(s.canvas.at(200 + i, 100 + j), Coded(kFaceTag, 270 + i, 204 + j));
+            ASSERT_EQ(s.canvas.at(400 + i, 100 + j), Coded(kBackTag, i, j));
         }
     }
 }
 
 TEST_F(TileDrawing, BackHasTheLayersBodyAroundThePlainFace) {
     DrawTileBack(s, 400, 100, 4, 68, 54, 78, 64, 10);
-    EXPECT_EQ(s.picSpeelveld.at(390, 150), Coded(kBodyTag, 192, 50));       // left strip
-    EXPECT_EQ(s.picSpeelveld.at(420, 170), Coded(kBodyTag, 192 + 30, 70));  // bottom strip
-    EXPECT_EQ(s.picSpeelveld.at(390, 100), Background(390, 100));           // outside the outline
-    EXPECT_EQ(s.picSpeelveld.at(453, 177), Background(453, 177));
+    EXPECT_EQ(s.canvas.at(390, 150), Coded(kBodyTag, 192, 50));       // left strip
+    EXPECT_EQ(s.canvas.at(420, 170), Coded(kBodyTag, 192 + 30, 70));  // bottom strip
+    EXPECT_EQ(s.canvas.at(390, 100), Background(390, 100));           // outside the outline
+    EXPECT_EQ(s.canvas.at(453, 177), Background(453, 177));
 }
 
 TEST_F(TileDrawing, DrawTileLabelTakesTheSuitInEitherCase) {
     DrawTileLabel(s, 50, 60, 'w', 2);
-    EXPECT_EQ(s.picSpeelveld.at(50, 60), Background(50, 60) & Coded(kLabelTag, 295, 1));
-    EXPECT_EQ(s.picSpeelveld.at(69, 67), Background(69, 67) & Coded(kLabelTag, 314, 8));
-    EXPECT_EQ(s.picSpeelveld.at(70, 60), Background(70, 60));
-    EXPECT_EQ(s.picSpeelveld.at(50, 68), Background(50, 68));
+    EXPECT_EQ(s.canvas.at(50, 60), Background(50, 60) & Coded(kLabelTag, 295, 1));
+    EXPECT_EQ(s.canvas.at(69, 67), Background(69, 67) & Coded(kLabelTag, 314, 8));
+    EXPECT_EQ(s.canvas.at(70, 60), Background(70, 60));
+    EXPECT_EQ(s.canvas.at(50, 68), Background(50, 68));
 }
 
 TEST_F(TileDrawing, HighlightAndsTheTintOverTheFaceAndRepeatsToTheSamePixels) {
     Draw(200, 100, 2, "V3", true);
-    const Surface before = s.picSpeelveld;
+    const Surface before = s.canvas;
     DrawHighlight(s, 200, 100, 68, 54);
-    const Surface once = s.picSpeelveld;
+    const Surface once = s.canvas;
     DrawHighlight(s, 200, 100, 68, 54);
     DrawHighlight(s, 200, 100, 68, 54);
-    EXPECT_EQ(s.picSpeelveld.pixels, once.pixels);
+    EXPECT_EQ(s.canvas.pixels, once.pixels);
     for (int y = 0; y < kField.height; ++y) {
         for (int x = 0; x < kField.width; ++x) {
             const bool onFace = x >= 200 && x < 254 && y >= 100 && y < 168;
@@ -172,16 +172,16 @@ TEST_F(TileDrawing, HighlightAndsTheTintOverTheFaceAndRepeatsToTheSamePixels) {
 TEST_F(TileDrawing, TilesAtTheFieldsEdgeAreCutOff) {
     Draw(-20, 650, 1, "A1", true);
     Draw(960, -30, 5, "D1", true);
-    EXPECT_EQ(s.picSpeelveld.at(0, 650), Coded(kFaceTag, 20, 136));
-    EXPECT_EQ(s.picSpeelveld.at(980, 0), Coded(kFaceTag, 54 * 4 + 20, 68 * 4 + 30));
+    EXPECT_EQ(s.canvas.at(0, 650), Coded(kFaceTag, 20, 136));
+    EXPECT_EQ(s.canvas.at(980, 0), Coded(kFaceTag, 54 * 4 + 20, 68 * 4 + 30));
 }
 
 TEST_F(TileDrawing, PresentFrameMovesTheVersionOnAndTellsWhatChanged) {
     Draw(200, 100, 1, "A1", true);
-    const std::vector<uint32_t> composed = s.picSpeelveld.pixels;
+    const std::vector<uint32_t> composed = s.canvas.pixels;
     const uint64_t version = s.fieldVersion;
     PresentFrame(s, {FieldRect{190, 100, 64, 78}});
-    EXPECT_EQ(s.picSpeelveld.pixels, composed);
+    EXPECT_EQ(s.canvas.pixels, composed);
     EXPECT_EQ(s.fieldVersion, version + 1);
     ASSERT_EQ(s.fieldChanged.size(), 1u);
     EXPECT_EQ(s.fieldChanged[0], (FieldRect{190, 100, 64, 78}));
@@ -199,20 +199,40 @@ TEST_F(TileDrawing, NothingIsDrawnOutsideTheClip) {
     for (int y = 90; y < 190; ++y) {
         for (int x = 180; x < 270; ++x) {
             const bool inside = x >= 210 && x < 230 && y >= 120 && y < 150;
-            const uint32_t expected = inside ? whole.picSpeelveld.at(x, y) : Background(x, y);
-            ASSERT_EQ(s.picSpeelveld.at(x, y), expected) << x << "," << y;
+            const uint32_t expected = inside ? whole.canvas.at(x, y) : Background(x, y);
+            ASSERT_EQ(s.canvas.at(x, y), expected) << x << "," << y;
         }
     }
 }
 
 TEST(TileDrawingSizes, AFieldOfTheWrongSizeIsMadeFieldSize) {
     Sprites s = TestSprites();
-    s.picSpeelveld = Surface(2000, 10);
+    s.canvas = Surface(2000, 10);
     ClearFrame(s, kField);
-    EXPECT_EQ(s.picSpeelveld.pixels, s.picWissen.pixels);
+    EXPECT_EQ(s.canvas.pixels, s.picWissen.pixels);
     ClearFrame(s, {-5, 10});
-    EXPECT_EQ(s.picSpeelveld.width, 0);
-    EXPECT_TRUE(s.picSpeelveld.pixels.empty());
+    EXPECT_EQ(s.canvas.width, 0);
+    EXPECT_TRUE(s.canvas.pixels.empty());
+}
+
+// A part of a frame is drawn on a canvas of that part alone, cut to the field: the primitives
+// put each pixel where the whole field's canvas has it, less the part's corner.
+TEST(TileDrawingSizes, APartIsDrawnOnACanvasOfThePart) {
+    Sprites whole = TestSprites();
+    ClearFrame(whole, kField);
+    DrawTile(whole, true, 950, 600, 2, "S3", 68, 54, 78, 64, 10);
+    DrawKeyMark(whole, 950, 600, 68, 54);
+    Sprites s = TestSprites();
+    s.clip = FieldRect{930, 590, 100, 100};  // reaches past the field's right and bottom edges
+    ClearFrame(s, kField);
+    DrawTile(s, true, 950, 600, 2, "S3", 68, 54, 78, 64, 10);
+    DrawKeyMark(s, 950, 600, 68, 54);
+    EXPECT_EQ(s.canvasAt, (FieldRect{930, 590, kField.width - 930, kField.height - 590}));
+    ASSERT_EQ(s.canvas.width, kField.width - 930);
+    ASSERT_EQ(s.canvas.height, kField.height - 590);
+    for (int y = 0; y < s.canvas.height; ++y)
+        for (int x = 0; x < s.canvas.width; ++x)
+            ASSERT_EQ(s.canvas.at(x, y), whole.canvas.at(930 + x, 590 + y)) << x << "," << y;
 }
 
 }  // namespace

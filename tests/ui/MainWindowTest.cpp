@@ -422,14 +422,15 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // The play field shows the surface's pixels.
+    // The play field shows the field's pixels as they are composed.
     void playFieldPaintsTheSurface() {
         UiProgram ui;
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
-        kw::Surface& field = ui.program.sprites.picSpeelveld;
+        kw::Surface& field = ui.program.sprites.picWissen;
         field = kw::Surface(kw::kFieldWidth, kw::kFieldHeight, 0xFF102030u);
         field.at(5, 7) = 0xFFFF0000u;
         field.at(980, 676) = 0xFF00FF00u;
+        kw::ClearField(ui.program.sprites);
         ui.shell.Sync();
         const QImage shown = window.picSpeelveld->grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), QColor(0x10, 0x20, 0x30));
@@ -506,10 +507,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.cmdScores->iconSize(), window.cmdScores->size() - QSize(12, 12));
         // The field at twice the size: each field pixel covers 2 x 2 window pixels.
         ui.program.sprites.art = 1;  // the plain surface, whatever the art follows
-        kw::Surface& field = ui.program.sprites.picSpeelveld;
+        kw::Surface& field = ui.program.sprites.picWissen;
         field = kw::Surface(kw::kFieldWidth, kw::kFieldHeight, 0xFF102030u);
         field.at(5, 7) = 0xFFFF0000u;
-        ++ui.program.sprites.fieldVersion;
+        kw::ClearField(ui.program.sprites);
         ui.shell.Sync();
         const QImage shown = window.picSpeelveld->grab().toImage();
         QCOMPARE(shown.size(), QSize(1962, 1354));
@@ -609,10 +610,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(ui.program.sprites.art, 1);
         window.ResizeToScale(1.6);
         QTRY_COMPARE(ui.program.sprites.art, 2);
-        QCOMPARE(ui.program.sprites.picSpeelveld.width, 2 * kw::kFieldWidth);
+        QCOMPARE(ui.program.sprites.picWissen.width, 2 * kw::kFieldWidth);
         window.ResizeToScale(1.2);
         QTRY_COMPARE(ui.program.sprites.art, 1);
-        QCOMPARE(ui.program.sprites.picSpeelveld.width, kw::kFieldWidth);
+        QCOMPARE(ui.program.sprites.picWissen.width, kw::kFieldWidth);
     }
 
     // F11 is the window's own: full screen and back.

@@ -1,0 +1,200 @@
+#include "ui/DirectPresenter.h"
+
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <optional>
+
+#include <xcb/xcb.h>
+
+namespace kw::ui {
+
+namespace {
+
+// The most lines a picture of a paint event is made of at a time: a band of the widest
+// field is about 300 KiB, and nothing field-sized is allocated for a whole repaint.
+constexpr int kBandLines = 64;
+
+xcb_connection_t* Connection() {
+    if (qGuiApp == nullptr) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+bool VisualFits(const xcb_screen_t& screen) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem != 0; xcb_depth_next(&depths)) {
+        if (depths.data->depth != screen.root_depth) continue;
+        for (auto v = xcb_depth_visuals_iterator(depths.data); v.rem != 0; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id != screen.root_visual) continue;
+            return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000u &&
+                   v.data->green_mask == 0xFF00u && v.data->blue_mask == 0xFFu;
+        }
+    }
+    return false;
+}
+
+bool CheckDisplay() {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || qGuiApp->devicePixelRatio() != 1.0) return false;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool ours = std::endian::native == std::endian::little ? setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST
+                                                                   : setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    if (!ours) return false;
+    bool format = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem != 0; xcb_format_next(&f)) {
+        if (f.data->depth == 24) format = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    }
+    const auto screens = xcb_setup_roots_iterator(setup);
+    return format && screens.rem != 0 && screens.data->root_depth == 24 && VisualFits(*screens.data);
+}
+
+// Direct painting: a native window of its own that Qt neither fills nor paints into its
+// backing store, and no native windows for the ancestors or siblings.
+void MakeDirect(QWidget& widget) {
+    widget.setAttribute(Qt::WA_DontCreateNativeAncestors);
+    widget.setAttribute(Qt::WA_NativeWindow);
+    widget.setAttribute(Qt::WA_PaintOnScreen);
+    widget.setAttribute(Qt::WA_NoSystemBackground);
+}
+
+// The presenter of the widget's window now, made again when Qt made a new window. Without
+// one (a window of another depth) the widget goes back to painting through Qt.
+DirectPresenter* Current(std::unique_ptr<DirectPresenter>& presenter, uint32_t& window, QWidget& widget,
+                         bool& direct) {
+    const auto id = static_cast<uint32_t>(widget.winId());
+    if (presenter == nullptr || id != window) {
+        presenter = DirectPresenter::For(widget);
+        window = id;
+    }
+    if (presenter == nullptr) {
+        direct = false;
+        widget.setAttribute(Qt::WA_PaintOnScreen, false);
+        widget.update();
+    }
+    return presenter.get();
+}
+
+}  // namespace
+
+// ---- the presenter ----------------------------------------------------------------------------
+
+bool DirectPresenter::DisplayFits() {
+    static const bool fits = CheckDisplay();
+    return fits;
+}
+
+std::unique_ptr<DirectPresenter> DirectPresenter::For(QWidget& widget) {
+    if (!DisplayFits()) return nullptr;
+    xcb_connection_t* c = Connection();
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const bool depth24 = geometry != nullptr && geometry->depth == 24;
+    std::free(geometry);
+    if (!depth24) return nullptr;
+    const xcb_gcontext_t context = xcb_generate_id(c);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(c, context, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    const std::size_t maxBytes = std::size_t{xcb_get_maximum_request_length(c)} * 4 - 64;
+    return std::unique_ptr<DirectPresenter>(new DirectPresenter(c, window, context, maxBytes));
+}
+
+DirectPresenter::DirectPresenter(void* connection, uint32_t window, uint32_t context, std::size_t maxBytes)
+    : connection_(connection), window_(window), context_(context), maxBytes_(maxBytes) {}
+
+DirectPresenter::~DirectPresenter() {
+    if (Connection() != connection_) return;  // the display is gone, and the context with it
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    xcb_free_gc(c, context_);
+    xcb_flush(c);
+}
+
+void DirectPresenter::Put(const QImage& picture, QPoint at) {
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return;
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const int width = picture.width();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    const int rowsPerPut = static_cast<int>(std::max<std::size_t>(1, maxBytes_ / row));
+    const bool packed = static_cast<std::size_t>(picture.bytesPerLine()) == row;
+    for (int top = 0; top < picture.height(); top += rowsPerPut) {
+        const int rows = std::min(rowsPerPut, picture.height() - top);
+        const QImage band = packed ? QImage() : picture.copy(0, top, width, rows);
+        const uchar* bits = packed ? picture.constScanLine(top) : band.constBits();
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, context_, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(rows), static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y() + top), 0,
+                      24, static_cast<uint32_t>(row * rows), bits);
+    }
+    xcb_flush(c);
+}
+
+// ---- the widgets ------------------------------------------------------------------------------
+
+DirectWidget::DirectWidget(QWidget* parent) : QWidget(parent), direct_(DirectPresenter::DisplayFits()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (direct_) MakeDirect(*this);
+}
+
+QPaintEngine* DirectWidget::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
+
+void DirectWidget::paintEvent(QPaintEvent* event) {
+    DirectPresenter* presenter = direct_ ? Current(presenter_, window_, *this, direct_) : nullptr;
+    if (presenter == nullptr && direct_) return;
+    std::optional<QPainter> painter;
+    if (presenter == nullptr) painter.emplace(this);
+    for (const QRect& part : event->region()) {
+        for (int top = part.top(); top <= part.bottom(); top += kBandLines) {
+            const QRect band(part.left(), top, part.width(), std::min(kBandLines, part.bottom() + 1 - top));
+            const QImage picture = Picture(band);
+            if (presenter != nullptr) presenter->Put(picture, band.topLeft());
+            else if (painter) painter->drawImage(band.topLeft(), picture);
+        }
+    }
+}
+
+DirectLabel::DirectLabel(QWidget* parent) : QLabel(parent), direct_(DirectPresenter::DisplayFits()) {
+    if (direct_) MakeDirect(*this);
+}
+
+QPaintEngine* DirectLabel::paintEngine() const {
+    return direct_ && !rendering_ ? nullptr : QLabel::paintEngine();
+}
+
+QSize DirectLabel::sizeHint() const {
+    const QSize hint = QLabel::sizeHint();
+    widest_ = std::max(widest_, hint.width());
+    return {widest_, hint.height()};
+}
+
+void DirectLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) widest_ = 0;
+    QLabel::changeEvent(event);
+}
+
+// On screen: the label as Qt paints it, over its window's colour, into a picture that is put.
+void DirectLabel::paintEvent(QPaintEvent* event) {
+    if (!direct_ || rendering_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const bool posted = !pending_.isEmpty();
+    pending_ += event->region();
+    if (!posted) QMetaObject::invokeMethod(this, &DirectLabel::Present, Qt::QueuedConnection);
+}
+
+void DirectLabel::Present() {
+    const QRect area = pending_.boundingRect() & rect();
+    pending_ = QRegion();
+    if (!direct_ || area.isEmpty()) return;
+    DirectPresenter* presenter = Current(presenter_, window_, *this, direct_);
+    if (presenter == nullptr) return;
+    QImage picture(area.size(), QImage::Format_RGB32);
+    picture.fill(palette().color(backgroundRole()));
+    rendering_ = true;
+    render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
+    rendering_ = false;
+    presenter->Put(picture, area.topLeft());
+}
+
+}  // namespace kw::ui

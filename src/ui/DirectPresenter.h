@@ -1,0 +1,104 @@
+// Pictures put straight into a widget's own X window, past Qt's backing store.
+//
+// The widgets that change while a game sits on screen (the play field, the clock and the
+// decorations) paint this way on an X display. Qt's shared-memory backing store waits for
+// the display (a round trip) before it paints over a part it has just put on screen, so a
+// clock painted once a second woke the program twice, and every hover change of the field
+// once more. A put of our own sends the pixels down the connection and never waits. The
+// backing store also keeps no copy of these widgets: its pages under them stay untouched.
+//
+// Elsewhere (another platform, the offscreen platform of the tests, an unusual visual or a
+// device pixel ratio other than 1) a DirectWidget paints through Qt as any widget does.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QRegion>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace kw::ui {
+
+// One widget's native X window, and a graphics context on it.
+class DirectPresenter {
+  public:
+    // Whether this display takes our pixels as they lie in a QImage::Format_RGB32: X11,
+    // TrueColor of depth 24 at 32 bits a pixel, in this machine's byte order.
+    static bool DisplayFits();
+    // The presenter of the widget's native window (made now if it has none yet); nothing
+    // when the display does not fit or the window is not of the screen's depth.
+    static std::unique_ptr<DirectPresenter> For(QWidget& widget);
+    ~DirectPresenter();
+    DirectPresenter(const DirectPresenter&) = delete;
+    DirectPresenter& operator=(const DirectPresenter&) = delete;
+
+    // Puts an RGB32 picture with its top-left at `at` of the window, in bands that each fit a
+    // request, and sends them off. Nothing waits for the display.
+    void Put(const QImage& picture, QPoint at);
+
+  private:
+    DirectPresenter(void* connection, uint32_t window, uint32_t context, std::size_t maxBytes);
+
+    void* connection_;  // xcb_connection_t
+    uint32_t window_;
+    uint32_t context_;
+    std::size_t maxBytes_;  // the most picture bytes one request may carry
+};
+
+// A widget that paints straight into its own window where the display allows it. Subclasses
+// paint a part of themselves into a picture; on screen that picture is put, elsewhere drawn.
+class DirectWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DirectWidget(QWidget* parent);
+    // Whether this widget puts its pixels itself.
+    bool Direct() const { return direct_; }
+
+  protected:
+    // The widget's pixels of `area` (widget coordinates), as a picture of area's size.
+    virtual QImage Picture(const QRect& area) = 0;
+
+    QPaintEngine* paintEngine() const override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool direct_;
+    std::unique_ptr<DirectPresenter> presenter_;
+    uint32_t window_ = 0;  // the window presenter_ puts into
+};
+
+// A label painted by Qt into a picture of its own, which is put straight into its window:
+// the clock and the decorations, which change while nothing else does.
+class DirectLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit DirectLabel(QWidget* parent);
+    bool Direct() const { return direct_; }
+
+    // As wide as the widest text it has shown at its font: a clock whose digits differ by a
+    // pixel would otherwise resize its window every second, and the display would answer
+    // each resize with events for the window around it.
+    QSize sizeHint() const override;
+
+  protected:
+    QPaintEngine* paintEngine() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Paints the parts asked for into a picture and puts it. Qt paints no widget into a
+    // picture from inside a paint event, so a paint event asks for this on the next pass of
+    // the event loop.
+    void Present();
+
+    bool direct_;
+    bool rendering_ = false;  // painting itself into its picture
+    QRegion pending_;         // what paint events asked for since the last Present
+    mutable int widest_ = 0;
+    std::unique_ptr<DirectPresenter> presenter_;
+    uint32_t window_ = 0;
+};
+
+}  // namespace kw::ui
