@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include <sys/socket.h>
 #include <xcb/xcb.h>
 
 namespace kw::ui {
@@ -36,6 +37,13 @@ bool VisualFits(const xcb_screen_t& screen) {
     return false;
 }
 
+// The decorations change together, three pictures of some 40 KiB each at once: with the
+// socket's default send buffer the third put waited for the display to read the first.
+void WidenSendBuffer(xcb_connection_t* c) {
+    const int bytes = 1 << 20;  // the kernel keeps it within its own maximum
+    setsockopt(xcb_get_file_descriptor(c), SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
 bool CheckDisplay() {
     xcb_connection_t* c = Connection();
     if (c == nullptr || qGuiApp->devicePixelRatio() != 1.0) return false;
@@ -48,7 +56,9 @@ bool CheckDisplay() {
         if (f.data->depth == 24) format = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
     }
     const auto screens = xcb_setup_roots_iterator(setup);
-    return format && screens.rem != 0 && screens.data->root_depth == 24 && VisualFits(*screens.data);
+    const bool fits = format && screens.rem != 0 && screens.data->root_depth == 24 && VisualFits(*screens.data);
+    if (fits) WidenSendBuffer(c);
+    return fits;
 }
 
 // Direct painting: a native window of its own that Qt neither fills nor paints into its

@@ -78,8 +78,12 @@ QFont PromptFont() {
     return Arial(21.75, true);
 }
 
+// `Line` is DirectLabel for the lines beside the decorations: with the decoration boxes
+// between them they cover the column from top to bottom, and Qt's backing store then holds
+// nothing of the field's rows but the status bar.
+template <typename Line = QFrame>
 QFrame* NewLine(QWidget* parent, const char* name, const QRect& place) {
-    auto* line = new QFrame(parent);
+    auto* line = new Line(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setGeometry(place);
     SetBackground(*line, kLineBlue);
@@ -418,8 +422,12 @@ QWidget* frmKwintel::BuildClient() {
 
     Line3 = NewLine(client, "Line3", Horizontal(kStatusTop, 0, kColumnRight, 3));
     Line5 = NewLine(client, "Line5", Horizontal(kStatusBottom, 0, kColumnRight, 3));
-    Line6 = NewLine(client, "Line6", Vertical(kColumnLeft, 0, kStatusBottom, 3));
-    Line4 = NewLine(client, "Line4", Vertical(kColumnRight, 0, kStatusBottom, 3));
+    Line6 = NewLine<DirectLabel>(client, "Line6", Vertical(kColumnLeft, 0, kStatusBottom, 3));
+    // The grey between the field and Line6, put as the column is.
+    auto* gap = new DirectLabel(client);
+    gap->setObjectName(QStringLiteral("fieldGap"));
+    gap->setGeometry(kFieldWidth, 0, Line6->x() - kFieldWidth, kFieldHeight);
+    Line4 = NewLine<DirectLabel>(client, "Line4", Vertical(kColumnRight, 0, kStatusBottom, 3));
     Line2 = NewLine(client, "Line2", Vertical(3720, kStatusTop, kStatusBottom, 2));
     Line1 = NewLine(client, "Line1", Vertical(8160, kStatusTop, kStatusBottom, 2));
 
