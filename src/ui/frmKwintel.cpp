@@ -209,6 +209,7 @@ PlayField::PlayField(Shell& shell, QWidget* parent, FieldPointOf fieldPointOf)
     : DirectWidget(parent), shell_(shell), fieldPointOf_(std::move(fieldPointOf)) {
     setObjectName(QStringLiteral("picSpeelveld"));
     setMouseTracking(true);
+    pace_ = new PointerPace(*this, [this](QPoint at) { MoveTo(at); });
     setGeometry(0, 0, kFieldWidth, kFieldHeight);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -294,17 +295,20 @@ QImage PlayField::Picture(const QRect& area) {
     QImage picture(area.size() * device, QImage::Format_RGB32);
     picture.setDevicePixelRatio(device);
     QPainter painter(&picture);
-    painter.translate(-area.topLeft());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !exact);
-    const QRectF target(part.left / sx, part.top / sy, part.width / sx, part.height / sy);
-    painter.drawImage(target, SurfaceImage(composed), QRectF(0, 0, composed.width, composed.height));
+    // Field pixels to the widget's: the part's own corner is placed exactly, as a target
+    // rectangle would be rounded to whole pixels.
+    painter.setTransform(QTransform::fromTranslate(-area.left(), -area.top()).scale(1 / (sx * art), 1 / (sy * art)), false);
+    painter.drawImage(QPointF(part.left * art, part.top * art), SurfaceImage(composed));
     return picture;
 }
 
-// The connection to the display already drops every move that a later one in its queue makes
-// stale, so each move that arrives here is passed on at once.
-void PlayField::mouseMoveEvent(QMouseEvent* event) {
-    const auto at = fieldPointOf_(event->position().toPoint());
+// Each move that arrives is passed on at once; on X the display sends them at the play loop's
+// pace (PointerPace).
+void PlayField::mouseMoveEvent(QMouseEvent* event) { pace_->Moved(event->position().toPoint()); }
+
+void PlayField::MoveTo(QPoint local) {
+    const auto at = fieldPointOf_(local);
     if (!at) return;
     shell_.Forward([this, at] { PlayFieldMouseMove(shell_.program(), at->x, at->y); });
 }

@@ -19,6 +19,7 @@
 #include "render/Sprites.h"
 #include "ui/Binding.h"
 #include "ui/DirectPresenter.h"
+#include "ui/PointerPace.h"
 #include "ui/PacedTimer.h"
 
 class QFrame;
@@ -59,9 +60,11 @@ class PlayField final : public DirectWidget {
 
   private:
     void ForwardKey(const QKeyEvent& key);
+    void MoveTo(QPoint local);
 
     Shell& shell_;
     FieldPointOf fieldPointOf_;
+    PointerPace* pace_;  // a child of this widget
     bool pressed_ = false;
     bool altAlone_ = false;  // Alt is down and no other key came since
     uint64_t shownVersion_ = ~uint64_t{0};  // the fieldVersion on screen

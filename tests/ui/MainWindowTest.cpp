@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "render/ClientScale.h"
+#include "ui/DirectPresenter.h"
 #include "ui/Look.h"
 #include <QScreen>
 
@@ -483,6 +484,55 @@ class MainWindowTest : public QObject {
         kw::TimerTick(ui.program, kw::MainTimer::tmrTijdSpel);
         ui.shell.Sync();
         QVERIFY(!label->isVisibleTo(&window));
+    }
+
+    // Scaled, a part of the field repainted alone shows the pixels a whole repaint shows there,
+    // to within the rounding of the resampling (one step of a channel, on a field whose
+    // neighbouring pixels differ by a few steps, so that a part one pixel out of place fails):
+    // the part is composed with neighbours to spare and drawn where the whole field lies.
+    void aScaledPartShowsTheWholeRepaintsPixels() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        window.ResizeToScale(1.24);
+        kw::Surface& field = ui.program.sprites.picWissen;
+        field = kw::Surface(kw::kFieldWidth, kw::kFieldHeight);
+        const auto wave = [](int i) { return static_cast<uint32_t>(i % 510 > 255 ? 510 - i % 510 : i % 510); };
+        for (int y = 0; y < field.height; ++y)
+            for (int x = 0; x < field.width; ++x)
+                field.at(x, y) = 0xFF000000u | wave(x * 5) << 16 | wave(y * 7) << 8 | wave((x + y) * 3);
+        kw::ClearField(ui.program.sprites);
+        ui.shell.Sync();
+        kw::ui::PlayField& shown = *window.picSpeelveld;
+        const QImage whole = shown.grab().toImage();
+        for (const QRect part : {QRect(101, 57, 83, 95), QRect(0, 0, 40, 30), QRect(shown.width() - 61, shown.height() - 45, 61, 45)}) {
+            const QImage alone = shown.grab(part).toImage();
+            const QImage expected = whole.copy(part);
+            QCOMPARE(alone.size(), expected.size());
+            for (int y = 0; y < part.height(); ++y) {
+                for (int x = 0; x < part.width(); ++x) {
+                    const QRgb a = alone.pixel(x, y), b = expected.pixel(x, y);
+                    const int off = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                              std::abs(qBlue(a) - qBlue(b))});
+                    if (off > 1) QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of %3,%4 is off by %5").arg(x).arg(y).arg(part.x()).arg(part.y()).arg(off)));
+                }
+            }
+        }
+    }
+
+    // The clock keeps the width of the widest time it has shown, until its font changes.
+    void aDirectLabelNeverNarrows() {
+        QWidget parent;
+        kw::ui::DirectLabel label(&parent);
+        label.setFont(kw::ui::Arial(15.75, true));
+        label.setText(QStringLiteral("00:00:00"));
+        const int wide = label.sizeHint().width();
+        label.setText(QStringLiteral("1"));
+        QCOMPARE(label.sizeHint().width(), wide);
+        label.setText(QStringLiteral("000:00:00"));
+        QVERIFY(label.sizeHint().width() > wide);
+        label.setFont(kw::ui::Arial(8));
+        label.setText(QStringLiteral("1"));
+        QVERIFY(label.sizeHint().width() < wide);
     }
 
     // At scale 2 every control stands at twice its designed place, with fonts twice as large,
