@@ -149,8 +149,11 @@ DirectWidget::DirectWidget(QWidget* parent) : QWidget(parent), direct_(DirectPre
 QPaintEngine* DirectWidget::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
 
 void DirectWidget::paintEvent(QPaintEvent* event) {
-    DirectPresenter* presenter = direct_ ? Current(presenter_, window_, *this, direct_) : nullptr;
-    if (presenter == nullptr && direct_) return;
+    DirectPresenter* presenter = nullptr;
+    if (direct_) {
+        presenter = Current(presenter_, window_, *this, direct_);
+        if (presenter == nullptr) return;  // painted again through Qt
+    }
     std::optional<QPainter> painter;
     if (presenter == nullptr) painter.emplace(this);
     for (const QRect& part : event->region()) {

@@ -269,7 +269,8 @@ void PlayField::Refresh() {
 
 // The field's pixels under `area` of the widget. At the field's own pixels that part is
 // composed straight into the picture; scaled, a part a little larger is composed and
-// resampled, drawn where the whole field would lie, so that its pixels are a whole repaint's.
+// resampled, drawn where the whole field would lie, so that it shows what a whole repaint shows
+// there (to within the rounding of the resampling).
 QImage PlayField::Picture(const QRect& area) {
     Sprites& sprites = shell_.program().sprites;
     const PlayFieldSize field = ShownFieldSize(sprites);
