@@ -3,9 +3,13 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include <sys/socket.h>
@@ -87,6 +91,24 @@ DirectPresenter* Current(std::unique_ptr<DirectPresenter>& presenter, uint32_t& 
     return presenter.get();
 }
 
+// An RGB32 picture into a drawable at `at`, in bands that each fit a request.
+void PutImage(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t context, std::size_t maxBytes,
+              const QImage& picture, QPoint at) {
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return;
+    const int width = picture.width();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    const int rowsPerPut = static_cast<int>(std::max<std::size_t>(1, maxBytes / row));
+    const bool packed = static_cast<std::size_t>(picture.bytesPerLine()) == row;
+    for (int top = 0; top < picture.height(); top += rowsPerPut) {
+        const int rows = std::min(rowsPerPut, picture.height() - top);
+        const QImage band = packed ? QImage() : picture.copy(0, top, width, rows);
+        const uchar* bits = packed ? picture.constScanLine(top) : band.constBits();
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, context, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(rows), static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y() + top), 0,
+                      24, static_cast<uint32_t>(row * rows), bits);
+    }
+}
+
 }  // namespace
 
 // ---- the presenter ----------------------------------------------------------------------------
@@ -122,20 +144,50 @@ DirectPresenter::~DirectPresenter() {
 }
 
 void DirectPresenter::Put(const QImage& picture, QPoint at) {
-    if (picture.isNull() || picture.format() != QImage::Format_RGB32) return;
     auto* c = static_cast<xcb_connection_t*>(connection_);
-    const int width = picture.width();
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    const int rowsPerPut = static_cast<int>(std::max<std::size_t>(1, maxBytes_ / row));
-    const bool packed = static_cast<std::size_t>(picture.bytesPerLine()) == row;
-    for (int top = 0; top < picture.height(); top += rowsPerPut) {
-        const int rows = std::min(rowsPerPut, picture.height() - top);
-        const QImage band = packed ? QImage() : picture.copy(0, top, width, rows);
-        const uchar* bits = packed ? picture.constScanLine(top) : band.constBits();
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, context_, static_cast<uint16_t>(width),
-                      static_cast<uint16_t>(rows), static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y() + top), 0,
-                      24, static_cast<uint32_t>(row * rows), bits);
+    PutImage(c, window_, context_, maxBytes_, picture, at);
+    xcb_flush(c);
+}
+
+namespace {
+
+// The pictures kept on the display, by key, for every window of the program: all of them are
+// of the screen's depth.
+struct KeptPicture {
+    xcb_pixmap_t pixmap;
+    QSize size;
+};
+std::map<uint64_t, KeptPicture>& Kept() {
+    static std::map<uint64_t, KeptPicture> kept;
+    return kept;
+}
+
+}  // namespace
+
+void DirectPresenter::PutKept(uint64_t key, QSize size, const std::function<QImage()>& picture, QPoint at) {
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    auto& kept = Kept();
+    auto it = kept.find(key);
+    if (it != kept.end() && it->second.size != size) {
+        xcb_free_pixmap(c, it->second.pixmap);
+        kept.erase(it);
+        it = kept.end();
     }
+    if (it == kept.end()) {
+        const QImage shown = picture();
+        if (shown.size() != size || shown.format() != QImage::Format_RGB32) return Put(shown, at);
+        if (kept.size() >= kKeptPictures) {
+            for (const auto& [_, old] : kept) xcb_free_pixmap(c, old.pixmap);
+            kept.clear();
+        }
+        const xcb_pixmap_t pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, 24, pixmap, window_, static_cast<uint16_t>(size.width()),
+                          static_cast<uint16_t>(size.height()));
+        PutImage(c, pixmap, context_, maxBytes_, shown, QPoint(0, 0));
+        it = kept.emplace(key, KeptPicture{pixmap, size}).first;
+    }
+    xcb_copy_area(c, it->second.pixmap, window_, context_, 0, 0, static_cast<int16_t>(at.x()),
+                  static_cast<int16_t>(at.y()), static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()));
     xcb_flush(c);
 }
 
@@ -174,21 +226,81 @@ QPaintEngine* DirectLabel::paintEngine() const {
     return direct_ && !rendering_ ? nullptr : QLabel::paintEngine();
 }
 
+// A text whose characters advance no further than those of the widest text fits without a
+// layout of its own: the clock's digits all advance alike, and it asks every second.
 QSize DirectLabel::sizeHint() const {
+    const bool text = pixmap().isNull() && Plain();
+    int advance = 0;
+    if (text) {
+        const QFontMetrics metrics = fontMetrics();
+        for (const QChar c : this->text()) advance += metrics.horizontalAdvance(c);
+        if (widest_.isValid() && advance <= widestAdvance_) return widest_;
+    }
     const QSize hint = QLabel::sizeHint();
-    widest_ = std::max(widest_, hint.width());
-    return {widest_, hint.height()};
+    if (!widest_.isValid() || hint.width() >= widest_.width()) {
+        widest_ = hint;
+        widestAdvance_ = text ? advance : -1;
+    }
+    return {widest_.width(), hint.height()};
 }
 
 void DirectLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) widest_ = 0;
+    if (event->type() == QEvent::FontChange) {
+        widest_ = QSize();
+        widestAdvance_ = -1;
+    }
     QLabel::changeEvent(event);
 }
 
-// On screen: the label as Qt paints it, over its window's colour, into a picture that is put.
+// A picture or one line of plain text, which the label draws as QLabel draws them; anything
+// else (rich text, wrapped words, mnemonics, a frame) QLabel paints itself.
+bool DirectLabel::Plain() const {
+    const QString shown = text();
+    return frameWidth() == 0 && margin() == 0 && !wordWrap() && textFormat() != Qt::RichText &&
+           !Qt::mightBeRichText(shown) && !shown.contains(QLatin1Char('&')) && !shown.contains(QLatin1Char('\n')) &&
+           !shown.isRightToLeft() && (indent() <= 0);
+}
+
+QImage DirectLabel::Picture(const QRect& area) {
+    const qreal device = devicePixelRatioF();
+    QImage picture(area.size() * device, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(device);
+    picture.fill(palette().color(backgroundRole()));
+    if (!Plain()) {
+        rendering_ = true;
+        render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
+        rendering_ = false;
+        return picture;
+    }
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    painter.setFont(font());  // a painter on a widget starts from its font, on a picture not
+    painter.setLayoutDirection(layoutDirection());
+    QStyleOption option;
+    option.initFrom(this);
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    const QPixmap shown = pixmap();
+    if (!shown.isNull()) style()->drawItemPixmap(&painter, contentsRect(), align, shown);
+    else if (!text().isEmpty())
+        style()->drawItemText(&painter, contentsRect(), align | Qt::TextForceLeftToRight, option.palette, isEnabled(),
+                              text(), foregroundRole());
+    return picture;
+}
+
+// On screen the picture is put at once; what QLabel paints itself is put on the next pass of
+// the event loop, as Qt paints no widget into a picture from inside a paint event.
 void DirectLabel::paintEvent(QPaintEvent* event) {
-    if (!direct_ || rendering_) {
+    if (rendering_) {
         QLabel::paintEvent(event);
+        return;
+    }
+    if (!direct_) {
+        if (!Plain()) QLabel::paintEvent(event);
+        else QPainter(this).drawImage(event->rect().topLeft(), Picture(event->rect()));
+        return;
+    }
+    if (Plain()) {
+        Put(event->rect());
         return;
     }
     const bool posted = !pending_.isEmpty();
@@ -197,17 +309,22 @@ void DirectLabel::paintEvent(QPaintEvent* event) {
 }
 
 void DirectLabel::Present() {
-    const QRect area = pending_.boundingRect() & rect();
+    const QRect area = pending_.boundingRect();
     pending_ = QRegion();
+    Put(area);
+}
+
+// A label showing a picture is put whole from the pictures the display keeps.
+void DirectLabel::Put(const QRect& part) {
+    const QRect area = part & rect();
     if (!direct_ || area.isEmpty()) return;
     DirectPresenter* presenter = Current(presenter_, window_, *this, direct_);
     if (presenter == nullptr) return;
-    QImage picture(area.size(), QImage::Format_RGB32);
-    picture.fill(palette().color(backgroundRole()));
-    rendering_ = true;
-    render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
-    rendering_ = false;
-    presenter->Put(picture, area.topLeft());
+    const QPixmap shown = pixmap();
+    if (shown.isNull() || !Plain()) return presenter->Put(Picture(area), area.topLeft());
+    const uint64_t key = static_cast<uint64_t>(shown.cacheKey()) * 1000003u ^ palette().color(backgroundRole()).rgb() ^
+                         static_cast<uint64_t>(alignment()) << 40;
+    presenter->PutKept(key, size(), [this] { return Picture(rect()); }, QPoint(0, 0));
 }
 
 }  // namespace kw::ui

@@ -38,6 +38,12 @@ class DirectPresenter {
     // request, and sends them off. Nothing waits for the display.
     void Put(const QImage& picture, QPoint at);
 
+    // Puts a picture that comes back again and again (the decorations go round their boxes):
+    // the first time it is kept on the display under `key`, later it is copied there, and
+    // `picture` is not asked for. The display keeps at most kKeptPictures of them.
+    static constexpr std::size_t kKeptPictures = 32;
+    void PutKept(uint64_t key, QSize size, const std::function<QImage()>& picture, QPoint at);
+
   private:
     DirectPresenter(void* connection, uint32_t window, uint32_t context, std::size_t maxBytes);
 
@@ -69,8 +75,10 @@ class DirectWidget : public QWidget {
     uint32_t window_ = 0;  // the window presenter_ puts into
 };
 
-// A label painted by Qt into a picture of its own, which is put straight into its window:
-// the clock and the decorations, which change while nothing else does.
+// A label drawn into a picture of its own, which is put straight into its window: the clock
+// and the decorations, which change while nothing else does. A picture or one line of plain
+// text it draws itself as QLabel does (QStyle's item drawing); anything else it has QLabel
+// paint into the picture.
 class DirectLabel : public QLabel {
     Q_OBJECT
   public:
@@ -88,15 +96,19 @@ class DirectLabel : public QLabel {
     void changeEvent(QEvent* event) override;
 
   private:
-    // Paints the parts asked for into a picture and puts it. Qt paints no widget into a
-    // picture from inside a paint event, so a paint event asks for this on the next pass of
-    // the event loop.
+    bool Plain() const;
+    // The label's pixels of `area`, over its window's colour.
+    QImage Picture(const QRect& area);
+    // Puts the part of the label.
+    void Put(const QRect& part);
+    // Puts the parts paint events asked for, when QLabel paints them itself.
     void Present();
 
     bool direct_;
     bool rendering_ = false;  // painting itself into its picture
     QRegion pending_;         // what paint events asked for since the last Present
-    mutable int widest_ = 0;
+    mutable QSize widest_;            // the widest size hint at this font
+    mutable int widestAdvance_ = -1;  // the advances of its text's characters
     std::unique_ptr<DirectPresenter> presenter_;
     uint32_t window_ = 0;
 };

@@ -519,6 +519,37 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // A DirectLabel draws a line of text, a picture or nothing with the pixels QLabel paints.
+    void aDirectLabelDrawsAsALabelDoes() {
+        QImage picture(29, 80, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 8, y * 3, 200 - x - y));
+        const auto setUp = [&picture](QLabel& label, int kind) {
+            label.setGeometry(3, 4, 110, 84);
+            if (kind == 0) {
+                label.setFont(kw::ui::Arial(15.75, true));
+                label.setText(QStringLiteral("01:23:45"));
+                kw::ui::SetTextColour(label, 0xC00000);
+            } else if (kind == 1) {
+                label.setPixmap(QPixmap::fromImage(picture));
+            } else {
+                kw::ui::SetBackground(label, 0x000080);
+            }
+        };
+        for (int kind = 0; kind < 3; ++kind) {
+            QWidget parent;
+            parent.resize(120, 100);
+            kw::ui::SetBackground(parent, kw::ui::kWindowGrey);
+            QLabel plain(&parent);
+            setUp(plain, kind);
+            const QImage expected = parent.grab().toImage();
+            plain.hide();
+            kw::ui::DirectLabel direct(&parent);
+            setUp(direct, kind);
+            QCOMPARE(parent.grab().toImage(), expected);
+        }
+    }
+
     // The clock keeps the width of the widest time it has shown, until its font changes.
     void aDirectLabelNeverNarrows() {
         QWidget parent;
