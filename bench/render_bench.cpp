@@ -110,7 +110,7 @@ struct BenchBoard {
         Paint();
         const std::size_t parts = s.fieldChanged.size();
         for (const FieldRect& part : s.fieldChanged) {
-            const Surface composed = ComposeField(s, part);
+            const Surface& composed = ComposeField(s, part);
             benchmark::DoNotOptimize(composed.pixels.data());
         }
         s.fieldChanged.clear();

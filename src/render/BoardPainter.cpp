@@ -1,7 +1,6 @@
 #include "render/BoardPainter.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "board/Rules.h"
@@ -238,15 +237,19 @@ std::string ClockText(int32_t seconds) {
     return text;
 }
 
-Surface ComposeField(Sprites& s, const FieldRect& part) {
+const Surface& ComposeField(Sprites& s, const FieldRect& part) {
     const PlayFieldSize field = ShownFieldSize(s);
     const FieldRect in = Within(part, field);
-    if (in.width <= 0 || in.height <= 0) return {};
+    if (in.width <= 0 || in.height <= 0) {
+        s.canvas = Surface{};
+        s.canvasAt = in;
+        return s.canvas;
+    }
     DrawPart(s, field, in);
-    return std::exchange(s.canvas, Surface{});
+    return s.canvas;
 }
 
-Surface ComposeField(Sprites& s) {
+const Surface& ComposeField(Sprites& s) {
     const PlayFieldSize field = ShownFieldSize(s);
     return ComposeField(s, FieldRect{0, 0, field.width, field.height});
 }

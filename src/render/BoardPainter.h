@@ -52,9 +52,11 @@ void PaintMemoryBoard(Sprites& s, const Board& board, const PlayState& play, con
                       const Settings& settings, int32_t elapsedSeconds, StatusTexts& labels);
 
 // `part` of the field (field pixels, cut to the field) as the last frame left it, art pixels
-// for each: the background, every place in paint order, then the keyboard mark over all.
-Surface ComposeField(Sprites& s, const FieldRect& part);
+// for each: the background, every place in paint order, then the keyboard mark over all. It
+// is composed on Sprites::canvas, which the next part is composed on again: a window that shows
+// the field in bands keeps one band's worth of pixels, and allocates none for the next band.
+const Surface& ComposeField(Sprites& s, const FieldRect& part);
 // All of it.
-Surface ComposeField(Sprites& s);
+const Surface& ComposeField(Sprites& s);
 
 }  // namespace kw

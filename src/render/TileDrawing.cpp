@@ -86,9 +86,16 @@ void ClearFrame(Sprites& s, PlayFieldSize field) {
     const int right = std::clamp(c.left + c.width, left, std::max(field.width, 0));
     const int bottom = std::clamp(c.top + c.height, top, std::max(field.height, 0));
     const FieldRect part{left, top, right - left, bottom - top};
+    // The canvas keeps its pixels' room from part to part; only where the background does not
+    // reach is it black, as a new surface is.
     const int k = s.art;
-    if (s.canvas.width != k * part.width || s.canvas.height != k * part.height)
-        s.canvas = Surface(k * part.width, k * part.height);
+    Surface& canvas = s.canvas;
+    canvas.width = k * part.width;
+    canvas.height = k * part.height;
+    const std::size_t count = static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height);
+    const bool covered = s.picWissen.width >= k * right && s.picWissen.height >= k * bottom;
+    if (covered) canvas.pixels.resize(count);
+    else canvas.pixels.assign(count, 0xFF000000u);
     s.canvasAt = part;
     Put(s, 0, 0, field.width, field.height, s.picWissen, 0, 0, RasterOp::SrcCopy);
 }

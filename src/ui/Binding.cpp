@@ -95,11 +95,4 @@ QImage SurfaceImage(const Surface& surface) {
                   surface.height, surface.width * 4, QImage::Format_RGB32);
 }
 
-QImage OwnedImage(Surface surface) {
-    if (surface.empty()) return {};
-    auto* pixels = new std::vector<uint32_t>(std::move(surface.pixels));
-    return QImage(reinterpret_cast<uchar*>(pixels->data()), surface.width, surface.height, surface.width * 4,
-                  QImage::Format_RGB32, [](void* held) { delete static_cast<std::vector<uint32_t>*>(held); }, pixels);
-}
-
 }  // namespace kw::ui

@@ -66,7 +66,5 @@ void CentreOnProgramScreen(QWidget& window);
 
 // The surface's pixels as an image without a copy; valid while the surface keeps its size.
 QImage SurfaceImage(const Surface& surface);
-// A picture that holds the surface's pixels itself, without copying them.
-QImage OwnedImage(Surface surface);
 
 }  // namespace kw::ui

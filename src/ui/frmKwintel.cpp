@@ -284,7 +284,8 @@ QImage PlayField::Picture(const QRect& area) {
     }
     const double sx = static_cast<double>(field.width) / width(), sy = static_cast<double>(field.height) / height();
     const bool exact = std::abs(sx * device * art - 1.0) < 1e-9 && std::abs(sy * device * art - 1.0) < 1e-9;
-    if (exact && device == 1.0) return OwnedImage(ComposeField(sprites, {area.x(), area.y(), area.width(), area.height()}));
+    // The picture shows the canvas itself, until the next part is composed on it.
+    if (exact && device == 1.0) return SurfaceImage(ComposeField(sprites, {area.x(), area.y(), area.width(), area.height()}));
     constexpr int kMargin = 2;  // field pixels around the part for the resampling's neighbours
     const int left = static_cast<int>(std::floor(area.left() * sx)) - kMargin;
     const int top = static_cast<int>(std::floor(area.top() * sy)) - kMargin;
@@ -292,7 +293,7 @@ QImage PlayField::Picture(const QRect& area) {
     const int bottom = static_cast<int>(std::ceil((area.bottom() + 1) * sy)) + kMargin;
     const FieldRect part{std::max(left, 0), std::max(top, 0), std::min(right, field.width) - std::max(left, 0),
                          std::min(bottom, field.height) - std::max(top, 0)};
-    const Surface composed = ComposeField(sprites, part);
+    const Surface& composed = ComposeField(sprites, part);
     QImage picture(area.size() * device, QImage::Format_RGB32);
     picture.setDevicePixelRatio(device);
     QPainter painter(&picture);
