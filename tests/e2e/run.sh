@@ -128,6 +128,28 @@ new_window() { new_window_since "$before_game"; }
 sleep 0.5
 import -window root "$build_dir/e2e-screen-$screen_size.png" 2>/dev/null || true
 
+# The field, the clock and the decorations put their own pixels into windows of their own on
+# X: each must show its own picture, not what the screen held there before. In client pixels:
+# the field's empty top-left corner shows the green background, the clock its red digits, the
+# top decoration box its red ribbon.
+step "the field, the clock and the decorations are on screen"
+shot_of() {  # client left, top, width, height: that part of the screen into $work/part.png
+    local left top right bottom
+    left="$(at_x "$1")"; top="$(at_y "$2")"; right="$(at_x $(($1 + $3)))"; bottom="$(at_y $(($2 + $4)))"
+    import -window root -crop "$((right - left))x$((bottom - top))+$left+$top" "$work/part.png"
+}
+mean_of() {  # the same: its mean colour as "red green blue", 0..255
+    shot_of "$@"
+    convert "$work/part.png" -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+read -r red green blue <<<"$(mean_of 2 2 60 40)"
+(( green > red + 20 && green > blue + 10 )) || fail "the field's corner is not the background ($red $green $blue)"
+shot_of 624 688 80 24
+histogram="$(convert "$work/part.png" -format %c histogram:info:-)"
+grep -qi '#C00000' <<<"$histogram" || fail "the clock shows no digits"
+read -r red green blue <<<"$(mean_of 986 10 29 200)"
+(( red > green + 30 && red > blue + 30 )) || fail "the decorations show no ribbon ($red $green $blue)"
+
 step "labels on through the status bar button"
 xdotool mousemove --sync "$(at_x $((4560 / 15 + 20)))" "$(at_y $((10200 / 15 + 20)))" click 1
 sleep 0.3
