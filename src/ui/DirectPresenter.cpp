@@ -15,6 +15,8 @@
 #include <sys/socket.h>
 #include <xcb/xcb.h>
 
+#include "ui/X11Connection.h"
+
 namespace kw::ui {
 
 namespace {
@@ -22,12 +24,6 @@ namespace {
 // The most lines a picture of a paint event is made of at a time: a band of the widest
 // field is about 300 KiB, and nothing field-sized is allocated for a whole repaint.
 constexpr int kBandLines = 64;
-
-xcb_connection_t* Connection() {
-    if (qGuiApp == nullptr) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 bool VisualFits(const xcb_screen_t& screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem != 0; xcb_depth_next(&depths)) {
@@ -49,7 +45,7 @@ void WidenSendBuffer(xcb_connection_t* c) {
 }
 
 bool CheckDisplay() {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     if (c == nullptr || qGuiApp->devicePixelRatio() != 1.0) return false;
     const xcb_setup_t* setup = xcb_get_setup(c);
     const bool ours = std::endian::native == std::endian::little ? setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST
@@ -74,6 +70,13 @@ void MakeDirect(QWidget& widget) {
     widget.setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// From now on the widget paints through Qt, and is painted again so.
+void PaintThroughQt(QWidget& widget, bool& direct) {
+    direct = false;
+    widget.setAttribute(Qt::WA_PaintOnScreen, false);
+    widget.update();
+}
+
 // The presenter of the widget's window now, made again when Qt made a new window. Without
 // one (a window of another depth) the widget goes back to painting through Qt.
 DirectPresenter* Current(std::unique_ptr<DirectPresenter>& presenter, uint32_t& window, QWidget& widget,
@@ -83,11 +86,7 @@ DirectPresenter* Current(std::unique_ptr<DirectPresenter>& presenter, uint32_t& 
         presenter = DirectPresenter::For(widget);
         window = id;
     }
-    if (presenter == nullptr) {
-        direct = false;
-        widget.setAttribute(Qt::WA_PaintOnScreen, false);
-        widget.update();
-    }
+    if (presenter == nullptr) PaintThroughQt(widget, direct);
     return presenter.get();
 }
 
@@ -120,7 +119,7 @@ bool DirectPresenter::DisplayFits() {
 
 std::unique_ptr<DirectPresenter> DirectPresenter::For(QWidget& widget) {
     if (!DisplayFits()) return nullptr;
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     const auto window = static_cast<xcb_window_t>(widget.winId());
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
     const bool depth24 = geometry != nullptr && geometry->depth == 24;
@@ -137,7 +136,7 @@ DirectPresenter::DirectPresenter(void* connection, uint32_t window, uint32_t con
     : connection_(connection), window_(window), context_(context), maxBytes_(maxBytes) {}
 
 DirectPresenter::~DirectPresenter() {
-    if (Connection() != connection_) return;  // the display is gone, and the context with it
+    if (X11Connection() != connection_) return;  // the display is gone, and the context with it
     auto* c = static_cast<xcb_connection_t*>(connection_);
     xcb_free_gc(c, context_);
     xcb_flush(c);
@@ -213,7 +212,7 @@ void DirectWidget::paintEvent(QPaintEvent* event) {
             const QRect band(part.left(), top, part.width(), std::min(kBandLines, part.bottom() + 1 - top));
             const QImage picture = Picture(band);
             if (presenter != nullptr) presenter->Put(picture, band.topLeft());
-            else if (painter) painter->drawImage(band.topLeft(), picture);
+            else painter->drawImage(band.topLeft(), picture);
         }
     }
 }
@@ -222,9 +221,7 @@ DirectLabel::DirectLabel(QWidget* parent) : QLabel(parent), direct_(DirectPresen
     if (direct_) MakeDirect(*this);
 }
 
-QPaintEngine* DirectLabel::paintEngine() const {
-    return direct_ && !rendering_ ? nullptr : QLabel::paintEngine();
-}
+QPaintEngine* DirectLabel::paintEngine() const { return direct_ ? nullptr : QLabel::paintEngine(); }
 
 // A text whose characters advance no further than those of the widest text fits without a
 // layout of its own: the clock's digits all advance alike, and it asks every second.
@@ -252,8 +249,8 @@ void DirectLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
-// A picture or one line of plain text, which the label draws as QLabel draws them; anything
-// else (rich text, wrapped words, mnemonics, a frame) QLabel paints itself.
+// A picture or one line of plain text, which the label draws as QLabel draws them; not rich
+// text, wrapped words, mnemonics or a frame.
 bool DirectLabel::Plain() const {
     const QString shown = text();
     return frameWidth() == 0 && margin() == 0 && !wordWrap() && textFormat() != Qt::RichText &&
@@ -266,12 +263,6 @@ QImage DirectLabel::Picture(const QRect& area) {
     QImage picture(area.size() * device, QImage::Format_RGB32);
     picture.setDevicePixelRatio(device);
     picture.fill(palette().color(backgroundRole()));
-    if (!Plain()) {
-        rendering_ = true;
-        render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
-        rendering_ = false;
-        return picture;
-    }
     QPainter painter(&picture);
     painter.translate(-area.topLeft());
     painter.setFont(font());  // a painter on a widget starts from its font, on a picture not
@@ -287,31 +278,16 @@ QImage DirectLabel::Picture(const QRect& area) {
     return picture;
 }
 
-// On screen the picture is put at once; what QLabel paints itself is put on the next pass of
-// the event loop, as Qt paints no widget into a picture from inside a paint event.
+// Anything but a picture or one line of plain text QLabel paints itself, through Qt: the
+// label stops putting its pixels, as a window of another depth makes it.
 void DirectLabel::paintEvent(QPaintEvent* event) {
-    if (rendering_) {
-        QLabel::paintEvent(event);
+    if (!Plain()) {
+        if (direct_) PaintThroughQt(*this, direct_);
+        else QLabel::paintEvent(event);
         return;
     }
-    if (!direct_) {
-        if (!Plain()) QLabel::paintEvent(event);
-        else QPainter(this).drawImage(event->rect().topLeft(), Picture(event->rect()));
-        return;
-    }
-    if (Plain()) {
-        Put(event->rect());
-        return;
-    }
-    const bool posted = !pending_.isEmpty();
-    pending_ += event->region();
-    if (!posted) QMetaObject::invokeMethod(this, &DirectLabel::Present, Qt::QueuedConnection);
-}
-
-void DirectLabel::Present() {
-    const QRect area = pending_.boundingRect();
-    pending_ = QRegion();
-    Put(area);
+    if (direct_) Put(event->rect());
+    else QPainter(this).drawImage(event->rect().topLeft(), Picture(event->rect()));
 }
 
 // A label showing a picture is put whole from the pictures the display keeps.
@@ -321,7 +297,7 @@ void DirectLabel::Put(const QRect& part) {
     DirectPresenter* presenter = Current(presenter_, window_, *this, direct_);
     if (presenter == nullptr) return;
     const QPixmap shown = pixmap();
-    if (shown.isNull() || !Plain()) return presenter->Put(Picture(area), area.topLeft());
+    if (shown.isNull()) return presenter->Put(Picture(area), area.topLeft());
     const uint64_t key = static_cast<uint64_t>(shown.cacheKey()) * 1000003u ^ palette().color(backgroundRole()).rgb() ^
                          static_cast<uint64_t>(alignment()) << 40;
     presenter->PutKept(key, size(), [this] { return Picture(rect()); }, QPoint(0, 0));

@@ -76,9 +76,9 @@ class DirectWidget : public QWidget {
 };
 
 // A label drawn into a picture of its own, which is put straight into its window: the clock
-// and the decorations, which change while nothing else does. A picture or one line of plain
-// text it draws itself as QLabel does (QStyle's item drawing); anything else it has QLabel
-// paint into the picture.
+// and the decorations, which change while nothing else does. It draws a picture or one line
+// of plain text as QLabel does (QStyle's item drawing); anything else QLabel paints through
+// Qt.
 class DirectLabel : public QLabel {
     Q_OBJECT
   public:
@@ -101,12 +101,8 @@ class DirectLabel : public QLabel {
     QImage Picture(const QRect& area);
     // Puts the part of the label.
     void Put(const QRect& part);
-    // Puts the parts paint events asked for, when QLabel paints them itself.
-    void Present();
 
     bool direct_;
-    bool rendering_ = false;  // painting itself into its picture
-    QRegion pending_;         // what paint events asked for since the last Present
     mutable QSize widest_;            // the widest size hint at this font
     mutable int widestAdvance_ = -1;  // the advances of its text's characters
     std::unique_ptr<DirectPresenter> presenter_;

@@ -8,6 +8,8 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/X11Connection.h"
+
 namespace kw::ui {
 
 namespace {
@@ -32,9 +34,8 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void AskForFixedPlace(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) return;
     const xcb_atom_t hints = Atom(connection, kMotifHints);
     if (hints == XCB_ATOM_NONE) return;
     // No function at all: in particular no move; the frame keeps its title and border.

@@ -6,23 +6,16 @@
 
 #include <xcb/xcb.h>
 
+#include "ui/X11Connection.h"
+
 namespace kw::ui {
-
-namespace {
-
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-}  // namespace
 
 PointerPace::PointerPace(QWidget& widget, std::function<void(QPoint)> moved, int intervalMs)
     : QObject(&widget),
       widget_(widget),
       moved_(std::move(moved)),
       // Hints come with the display's own pointer events; through XInput 2 they would not.
-      enabled_(Connection() != nullptr && !qEnvironmentVariableIsEmpty("QT_XCB_NO_XI2")) {
+      enabled_(X11Connection() != nullptr && !qEnvironmentVariableIsEmpty("QT_XCB_NO_XI2")) {
     ask_.setSingleShot(true);
     ask_.setInterval(intervalMs);
     connect(&ask_, &QTimer::timeout, this, &PointerPace::Ask);
@@ -38,7 +31,7 @@ bool PointerPace::Hinted() {
     if (!widget_.testAttribute(Qt::WA_NativeWindow)) return false;
     const auto window = static_cast<xcb_window_t>(widget_.winId());
     if (window == hintedWindow_) return true;
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     xcb_get_window_attributes_reply_t* attributes =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
     if (attributes == nullptr) return false;
@@ -52,7 +45,7 @@ bool PointerPace::Hinted() {
 
 // The question itself lets the display send the next move.
 void PointerPace::Ask() {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = X11Connection();
     const auto window = static_cast<xcb_window_t>(widget_.winId());
     xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, window), nullptr);
     if (pointer == nullptr) return;
