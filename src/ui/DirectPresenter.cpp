@@ -4,8 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOption>
-#include <QTextDocument>
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -199,7 +197,14 @@ DirectWidget::DirectWidget(QWidget* parent) : QWidget(parent), direct_(DirectPre
 
 QPaintEngine* DirectWidget::paintEngine() const { return direct_ ? nullptr : QWidget::paintEngine(); }
 
-void DirectWidget::paintEvent(QPaintEvent* event) {
+void DirectWidget::paintEvent(QPaintEvent* event) { Show(event->region()); }
+
+void DirectWidget::ShowNow(const QRect& area) {
+    if (direct_ && isVisible()) Show(area & rect());
+    else update(area);
+}
+
+void DirectWidget::Show(const QRegion& region) {
     DirectPresenter* presenter = nullptr;
     if (direct_) {
         presenter = Current(presenter_, window_, *this, direct_);
@@ -207,7 +212,7 @@ void DirectWidget::paintEvent(QPaintEvent* event) {
     }
     std::optional<QPainter> painter;
     if (presenter == nullptr) painter.emplace(this);
-    for (const QRect& part : event->region()) {
+    for (const QRect& part : region) {
         for (int top = part.top(); top <= part.bottom(); top += kBandLines) {
             const QRect band(part.left(), top, part.width(), std::min(kBandLines, part.bottom() + 1 - top));
             const QImage picture = Picture(band);
@@ -223,63 +228,25 @@ DirectLabel::DirectLabel(QWidget* parent) : QLabel(parent), direct_(DirectPresen
 
 QPaintEngine* DirectLabel::paintEngine() const { return direct_ ? nullptr : QLabel::paintEngine(); }
 
-// A text whose characters advance no further than those of the widest text fits without a
-// layout of its own: the clock's digits all advance alike, and it asks every second.
-QSize DirectLabel::sizeHint() const {
-    const bool text = pixmap().isNull() && Plain();
-    int advance = 0;
-    if (text) {
-        const QFontMetrics metrics = fontMetrics();
-        for (const QChar c : this->text()) advance += metrics.horizontalAdvance(c);
-        if (widest_.isValid() && advance <= widestAdvance_) return widest_;
-    }
-    const QSize hint = QLabel::sizeHint();
-    if (!widest_.isValid() || hint.width() >= widest_.width()) {
-        widest_ = hint;
-        widestAdvance_ = text ? advance : -1;
-    }
-    return {widest_.width(), hint.height()};
-}
-
-void DirectLabel::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        widest_ = QSize();
-        widestAdvance_ = -1;
-    }
-    QLabel::changeEvent(event);
-}
-
-// A picture or one line of plain text, which the label draws as QLabel draws them; not rich
-// text, wrapped words, mnemonics or a frame.
-bool DirectLabel::Plain() const {
-    const QString shown = text();
-    return frameWidth() == 0 && margin() == 0 && !wordWrap() && textFormat() != Qt::RichText &&
-           !Qt::mightBeRichText(shown) && !shown.contains(QLatin1Char('&')) && !shown.contains(QLatin1Char('\n')) &&
-           !shown.isRightToLeft() && (indent() <= 0);
-}
+// A picture or the label's colour alone, which the label draws as QLabel draws them; not
+// text, a frame or a margin.
+bool DirectLabel::Plain() const { return text().isEmpty() && frameWidth() == 0 && margin() == 0; }
 
 QImage DirectLabel::Picture(const QRect& area) {
     const qreal device = devicePixelRatioF();
     QImage picture(area.size() * device, QImage::Format_RGB32);
     picture.setDevicePixelRatio(device);
     picture.fill(palette().color(backgroundRole()));
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) return picture;
     QPainter painter(&picture);
     painter.translate(-area.topLeft());
-    painter.setFont(font());  // a painter on a widget starts from its font, on a picture not
-    painter.setLayoutDirection(layoutDirection());
-    QStyleOption option;
-    option.initFrom(this);
-    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
-    const QPixmap shown = pixmap();
-    if (!shown.isNull()) style()->drawItemPixmap(&painter, contentsRect(), align, shown);
-    else if (!text().isEmpty())
-        style()->drawItemText(&painter, contentsRect(), align | Qt::TextForceLeftToRight, option.palette, isEnabled(),
-                              text(), foregroundRole());
+    style()->drawItemPixmap(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown);
     return picture;
 }
 
-// Anything but a picture or one line of plain text QLabel paints itself, through Qt: the
-// label stops putting its pixels, as a window of another depth makes it.
+// Anything else QLabel paints itself, through Qt: the label stops putting its pixels, as a
+// window of another depth makes it.
 void DirectLabel::paintEvent(QPaintEvent* event) {
     if (!Plain()) {
         if (direct_) PaintThroughQt(*this, direct_);

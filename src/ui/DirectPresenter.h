@@ -1,7 +1,7 @@
 // Pictures put straight into a widget's own X window, past Qt's backing store.
 //
-// The widgets that change while a game sits on screen (the play field, the clock and the
-// decorations) paint this way on an X display. Qt's shared-memory backing store waits for
+// The widgets that change while a game sits on screen (the play field, the clock of
+// DirectText and the decorations) paint this way on an X display. Qt's shared-memory backing store waits for
 // the display (a round trip) before it paints over a part it has just put on screen, so a
 // clock painted once a second woke the program twice, and every hover change of the field
 // once more. A put of our own sends the pixels down the connection and never waits. The
@@ -65,35 +65,34 @@ class DirectWidget : public QWidget {
   protected:
     // The widget's pixels of `area` (widget coordinates), as a picture of area's size.
     virtual QImage Picture(const QRect& area) = 0;
+    // Shows `area` anew: put at once when the widget puts its pixels itself and is on
+    // screen, else painted on Qt's next pass.
+    void ShowNow(const QRect& area);
 
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Show(const QRegion& region);
+
     bool direct_;
     std::unique_ptr<DirectPresenter> presenter_;
     uint32_t window_ = 0;  // the window presenter_ puts into
 };
 
-// A label drawn into a picture of its own, which is put straight into its window: the clock
-// and the decorations, which change while nothing else does. It draws a picture or one line
-// of plain text as QLabel does (QStyle's item drawing); anything else QLabel paints through
-// Qt.
+// A label drawn into a picture of its own, which is put straight into its window: the
+// decorations, which change while nothing else does, and the lines and grey beside them. It
+// draws a picture or its colour alone as QLabel does (QStyle's item drawing); anything else
+// QLabel paints through Qt.
 class DirectLabel : public QLabel {
     Q_OBJECT
   public:
     explicit DirectLabel(QWidget* parent);
     bool Direct() const { return direct_; }
 
-    // As wide as the widest text it has shown at its font: a clock whose digits differ by a
-    // pixel would otherwise resize its window every second, and the display would answer
-    // each resize with events for the window around it.
-    QSize sizeHint() const override;
-
   protected:
     QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     bool Plain() const;
@@ -103,8 +102,6 @@ class DirectLabel : public QLabel {
     void Put(const QRect& part);
 
     bool direct_;
-    mutable QSize widest_;            // the widest size hint at this font
-    mutable int widestAdvance_ = -1;  // the advances of its text's characters
     std::unique_ptr<DirectPresenter> presenter_;
     uint32_t window_ = 0;
 };

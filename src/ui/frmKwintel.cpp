@@ -132,9 +132,9 @@ void DrawScaled(QPainter& painter, const QWidget& widget, const Surface& surface
 }
 
 // An auto-sized label (value labels, prompts) at its twips position.
-// `Label` is DirectLabel for the labels that change while a game is left alone.
+// `Label` is DirectText for the clock, which changes while a game is left alone.
 template <typename Label = QLabel>
-QLabel* NewLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
+Label* NewLabel(QWidget* parent, const char* name, const QFont& font, int left, int top) {
     auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
@@ -458,7 +458,8 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblAantalZetten = NewLabel(client, "lblAantalZetten", ValueFont(), 3240, kValueTop);
     lblStart = NewLabel(client, "lblStart", PromptFont(), 3720, kValueTop);
     lblTijd2 = CaptionLabel(client, "lblTijd2", 8280, kValueTop, 9360);
-    lblTijd = NewLabel<DirectLabel>(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    lblTijd = NewLabel<DirectText>(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    lblTijd->SetCharacters(QStringLiteral("0123456789:"));
     lblStraf = NewLabel(client, "lblStraf", Arial(9.75, true), 9390, 10650);
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
@@ -757,7 +758,6 @@ void frmKwintel::SyncControls() {
     const std::pair<QLabel*, const Label*> values[] = {{lblAantalBlokjes, &model_.lblAantalBlokjes},
                                                        {lblAantalZetten, &model_.lblAantalZetten},
                                                        {lblStart, &model_.lblStart},
-                                                       {lblTijd, &model_.lblTijd},
                                                        {lblStraf, &model_.lblStraf},
                                                        {lblPauze, &model_.lblPauze},
                                                        {lblKansen, &model_.lblKansen},
@@ -767,6 +767,7 @@ void frmKwintel::SyncControls() {
     for (auto [label, record] : values) {
         if (labelsShown_[i++].Changed(*record)) BindLabel(*label, *record, true);
     }
+    if (clockShown_.Changed(model_.lblTijd)) BindLabel(*lblTijd, model_.lblTijd, true);
 
     const std::pair<QPushButton*, const Button*> buttons[] = {
         {cmdOngedaan, &model_.cmdOngedaan}, {cmdTekstTonen, &model_.cmdTekstTonen},

@@ -19,6 +19,7 @@
 #include "render/Sprites.h"
 #include "ui/Binding.h"
 #include "ui/DirectPresenter.h"
+#include "ui/DirectText.h"
 #include "ui/PointerPace.h"
 #include "ui/PacedTimer.h"
 
@@ -133,7 +134,7 @@ class frmKwintel final : public QMainWindow {
     QLabel* lblAantalZetten;
     QLabel* lblStart;
     QLabel* lblTijd2;
-    QLabel* lblTijd;
+    DirectText* lblTijd;
     QLabel* lblStraf;
     TimeBar* picTijdbalk;
     QLabel* lblTijdBalk;  // inside picTijdbalk
@@ -221,7 +222,8 @@ class frmKwintel final : public QMainWindow {
     bool menuTriggered_ = false;
     Applied<Button> verderShown_;
     std::array<Applied<Shape>, 7> shapesShown_;
-    std::array<Applied<Label>, 13> labelsShown_;  // the captions, then the values of SyncControls
+    std::array<Applied<Label>, 12> labelsShown_;  // the captions, then the values of SyncControls
+    Applied<Label> clockShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;

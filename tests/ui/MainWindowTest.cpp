@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "UiFixture.h"
 #include "render/ClientScale.h"
 #include "ui/DirectPresenter.h"
+#include "ui/DirectText.h"
 #include "ui/Look.h"
 #include <QScreen>
 
@@ -65,6 +67,12 @@ QColor TextColour(const QWidget& widget) {
     return widget.palette().color(QPalette::WindowText);
 }
 
+// The text of a QLabel, or of the clock's DirectText.
+QString ShownText(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    return qobject_cast<const kw::ui::DirectText*>(&widget)->text();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -110,10 +118,11 @@ class MainWindowTest : public QObject {
         kw::ui::frmKwintel& window = ui.OpenMainWindow();
         kw::MainWindowModel& model = ui.program.frmKwintel;
         for (const NamedLabel& entry : kLabels) {
-            auto* label = window.findChild<QLabel*>(QString::fromLatin1(entry.name));
-            QVERIFY2(label != nullptr, entry.name);
+            auto* label = window.findChild<QWidget*>(QString::fromLatin1(entry.name));
+            QVERIFY2(label != nullptr && (qobject_cast<QLabel*>(label) || qobject_cast<kw::ui::DirectText*>(label)),
+                     entry.name);
             kw::Label& record = model.*entry.field;
-            QCOMPARE(label->text(), kw::ui::FromBytes(record.caption));
+            QCOMPARE(ShownText(*label), kw::ui::FromBytes(record.caption));
             QCOMPARE(label->isVisibleTo(&window), record.visible);
 
             record.caption = "Twee\xEB\xE9";  // Windows-1252: e with diaeresis, e with acute
@@ -121,7 +130,7 @@ class MainWindowTest : public QObject {
             record.foreColor = 0x123456;
             ++model.version;  // as every change the core makes
             ui.shell.Sync();
-            QCOMPARE(label->text(), QString::fromUtf8("Twee\xC3\xAB\xC3\xA9"));
+            QCOMPARE(ShownText(*label), QString::fromUtf8("Twee\xC3\xAB\xC3\xA9"));
             QCOMPARE(label->isVisibleTo(&window), record.visible);
             QCOMPARE(TextColour(*label), QColor(0x12, 0x34, 0x56));
         }
@@ -519,24 +528,17 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // A DirectLabel draws a line of text, a picture or nothing with the pixels QLabel paints.
+    // A DirectLabel draws a picture or nothing with the pixels QLabel paints.
     void aDirectLabelDrawsAsALabelDoes() {
         QImage picture(29, 80, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 8, y * 3, 200 - x - y));
         const auto setUp = [&picture](QLabel& label, int kind) {
             label.setGeometry(3, 4, 110, 84);
-            if (kind == 0) {
-                label.setFont(kw::ui::Arial(15.75, true));
-                label.setText(QStringLiteral("01:23:45"));
-                kw::ui::SetTextColour(label, 0xC00000);
-            } else if (kind == 1) {
-                label.setPixmap(QPixmap::fromImage(picture));
-            } else {
-                kw::ui::SetBackground(label, 0x000080);
-            }
+            if (kind == 0) label.setPixmap(QPixmap::fromImage(picture));
+            else kw::ui::SetBackground(label, 0x000080);
         };
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < 2; ++kind) {
             QWidget parent;
             parent.resize(120, 100);
             kw::ui::SetBackground(parent, kw::ui::kWindowGrey);
@@ -550,20 +552,65 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // The clock shows every time with the pixels a QLabel paints with that text, font and
+    // colours: the first from Qt's drawing, every later one from the cells that gave. The
+    // times include the kerned pair "11" and a text of other characters.
+    void theClockDrawsAsALabelDoes() {
+        for (const double points : {15.75, 19.5, 31.5}) {
+            QWidget parent;
+            parent.resize(300, 80);
+            kw::ui::SetBackground(parent, kw::ui::kWindowGrey);
+            QLabel plain(&parent);
+            kw::ui::DirectText clock(&parent);
+            clock.SetCharacters(QStringLiteral("0123456789:"));
+            for (QWidget* widget : {static_cast<QWidget*>(&plain), static_cast<QWidget*>(&clock)}) {
+                widget->setFont(kw::ui::Arial(points, true));
+                kw::ui::SetTextColour(*widget, 0xC00000);
+                widget->move(3, 4);
+            }
+            QStringList texts{QStringLiteral("00:00:00"), QStringLiteral("11:11:11"), QStringLiteral("01:10:11")};
+            for (int seconds = 1; seconds < 86400; seconds += 4999)
+                texts << QString::asprintf("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+            texts << QString::fromUtf8("Twee\xC3\xAB") << QString::fromUtf8("Twee\xC3\xAB");
+            const QRegularExpression digitsApart(QStringLiteral("^(?!.*11)[0-9:]+$"));
+            for (int i = 0; i < texts.size(); ++i) {
+                plain.setText(texts[i]);
+                for (int shown = 0; shown < 2; ++shown) {  // shown, then shown once more
+                    clock.setText(QString());
+                    clock.setText(texts[i]);
+                    clock.adjustSize();
+                    plain.resize(clock.size());
+                    const QImage drawn = clock.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                    QCOMPARE(drawn, plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+                }
+                QVERIFY2(clock.FromCells(), qPrintable(texts[i]));
+            }
+            // A time whose places the first time gave (no kerned "11") came from the cells at once.
+            clock.setText(QStringLiteral("23:45:06"));
+            QVERIFY(digitsApart.match(clock.text()).hasMatch());
+            clock.grab();
+            QVERIFY(clock.FromCells());
+        }
+    }
+
     // The clock keeps the width of the widest time it has shown, until its font changes.
-    void aDirectLabelNeverNarrows() {
+    void theClockNeverNarrows() {
         QWidget parent;
-        kw::ui::DirectLabel label(&parent);
-        label.setFont(kw::ui::Arial(15.75, true));
-        label.setText(QStringLiteral("00:00:00"));
-        const int wide = label.sizeHint().width();
-        label.setText(QStringLiteral("1"));
-        QCOMPARE(label.sizeHint().width(), wide);
-        label.setText(QStringLiteral("000:00:00"));
-        QVERIFY(label.sizeHint().width() > wide);
-        label.setFont(kw::ui::Arial(8));
-        label.setText(QStringLiteral("1"));
-        QVERIFY(label.sizeHint().width() < wide);
+        kw::ui::DirectText clock(&parent);
+        clock.setFont(kw::ui::Arial(15.75, true));
+        clock.setText(QStringLiteral("00:00:00"));
+        const int wide = clock.sizeHint().width();
+        QLabel label;
+        label.setFont(clock.font());
+        label.setText(clock.text());
+        QCOMPARE(clock.sizeHint(), label.sizeHint());
+        clock.setText(QStringLiteral("1"));
+        QCOMPARE(clock.sizeHint().width(), wide);
+        clock.setText(QStringLiteral("000:00:00"));
+        QVERIFY(clock.sizeHint().width() > wide);
+        clock.setFont(kw::ui::Arial(8));
+        clock.setText(QStringLiteral("1"));
+        QVERIFY(clock.sizeHint().width() < wide);
     }
 
     // At scale 2 every control stands at twice its designed place, with fonts twice as large,
