@@ -210,6 +210,10 @@ void DirectWidget::Show(const QRegion& region) {
         presenter = Current(presenter_, window_, *this, direct_);
         if (presenter == nullptr) return;  // painted again through Qt
     }
+    if (const uint64_t key = KeptKey(); presenter != nullptr && key != 0) {
+        presenter->PutKept(key, size(), [this] { return Picture(rect()); }, QPoint(0, 0));
+        return;
+    }
     std::optional<QPainter> painter;
     if (presenter == nullptr) painter.emplace(this);
     for (const QRect& part : region) {
@@ -228,22 +232,9 @@ DirectLabel::DirectLabel(QWidget* parent) : QLabel(parent), direct_(DirectPresen
 
 QPaintEngine* DirectLabel::paintEngine() const { return direct_ ? nullptr : QLabel::paintEngine(); }
 
-// A picture or the label's colour alone, which the label draws as QLabel draws them; not
-// text, a frame or a margin.
-bool DirectLabel::Plain() const { return text().isEmpty() && frameWidth() == 0 && margin() == 0; }
-
-QImage DirectLabel::Picture(const QRect& area) {
-    const qreal device = devicePixelRatioF();
-    QImage picture(area.size() * device, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(device);
-    picture.fill(palette().color(backgroundRole()));
-    const QPixmap shown = pixmap();
-    if (shown.isNull()) return picture;
-    QPainter painter(&picture);
-    painter.translate(-area.topLeft());
-    style()->drawItemPixmap(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), shown);
-    return picture;
-}
+// The label's colour alone, which the label draws as QLabel does; not text, a picture or a
+// frame.
+bool DirectLabel::Plain() const { return text().isEmpty() && pixmap().isNull() && frameWidth() == 0; }
 
 // Anything else QLabel paints itself, through Qt: the label stops putting its pixels, as a
 // window of another depth makes it.
@@ -253,21 +244,37 @@ void DirectLabel::paintEvent(QPaintEvent* event) {
         else QLabel::paintEvent(event);
         return;
     }
-    if (direct_) Put(event->rect());
-    else QPainter(this).drawImage(event->rect().topLeft(), Picture(event->rect()));
+    const QRect area = event->rect() & rect();
+    QImage colour(area.size() * devicePixelRatioF(), QImage::Format_RGB32);
+    colour.setDevicePixelRatio(devicePixelRatioF());
+    colour.fill(palette().color(backgroundRole()));
+    if (!direct_) return QPainter(this).drawImage(area.topLeft(), colour);
+    if (DirectPresenter* presenter = Current(presenter_, window_, *this, direct_)) presenter->Put(colour, area.topLeft());
 }
 
-// A label showing a picture is put whole from the pictures the display keeps.
-void DirectLabel::Put(const QRect& part) {
-    const QRect area = part & rect();
-    if (!direct_ || area.isEmpty()) return;
-    DirectPresenter* presenter = Current(presenter_, window_, *this, direct_);
-    if (presenter == nullptr) return;
-    const QPixmap shown = pixmap();
-    if (shown.isNull()) return presenter->Put(Picture(area), area.topLeft());
-    const uint64_t key = static_cast<uint64_t>(shown.cacheKey()) * 1000003u ^ palette().color(backgroundRole()).rgb() ^
-                         static_cast<uint64_t>(alignment()) << 40;
-    presenter->PutKept(key, size(), [this] { return Picture(rect()); }, QPoint(0, 0));
+DirectPicture::DirectPicture(QWidget* parent) : DirectWidget(parent) {}
+
+void DirectPicture::setPixmap(const QPixmap& pixmap) {
+    if (pixmap.cacheKey() == pixmap_.cacheKey()) return;
+    pixmap_ = pixmap;
+    ShowNow(rect());
+}
+
+QImage DirectPicture::Picture(const QRect& area) {
+    const qreal device = devicePixelRatioF();
+    QImage picture(area.size() * device, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(device);
+    picture.fill(palette().color(backgroundRole()));
+    if (pixmap_.isNull()) return picture;
+    QPainter painter(&picture);
+    painter.translate(-area.topLeft());
+    style()->drawItemPixmap(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), kAlignment), pixmap_);
+    return picture;
+}
+
+uint64_t DirectPicture::KeptKey() const {
+    if (pixmap_.isNull()) return 0;
+    return static_cast<uint64_t>(pixmap_.cacheKey()) * 1000003u ^ palette().color(backgroundRole()).rgb();
 }
 
 }  // namespace kw::ui

@@ -1,7 +1,7 @@
 // Pictures put straight into a widget's own X window, past Qt's backing store.
 //
 // The widgets that change while a game sits on screen (the play field, the clock of
-// DirectText and the decorations) paint this way on an X display. Qt's shared-memory backing store waits for
+// DirectText and the decorations of DirectPicture) paint this way on an X display. Qt's shared-memory backing store waits for
 // the display (a round trip) before it paints over a part it has just put on screen, so a
 // clock painted once a second woke the program twice, and every hover change of the field
 // once more. A put of our own sends the pixels down the connection and never waits. The
@@ -65,6 +65,9 @@ class DirectWidget : public QWidget {
   protected:
     // The widget's pixels of `area` (widget coordinates), as a picture of area's size.
     virtual QImage Picture(const QRect& area) = 0;
+    // A widget whose whole picture comes back again and again names it by a key (0: none):
+    // it is then kept on the display and copied from there.
+    virtual uint64_t KeptKey() const { return 0; }
     // Shows `area` anew: put at once when the widget puts its pixels itself and is on
     // screen, else painted on Qt's next pass.
     void ShowNow(const QRect& area);
@@ -80,10 +83,9 @@ class DirectWidget : public QWidget {
     uint32_t window_ = 0;  // the window presenter_ puts into
 };
 
-// A label drawn into a picture of its own, which is put straight into its window: the
-// decorations, which change while nothing else does, and the lines and grey beside them. It
-// draws a picture or its colour alone as QLabel does (QStyle's item drawing); anything else
-// QLabel paints through Qt.
+// A label of one colour, put straight into its window: the lines beside the decorations and
+// the grey between them and the field, which with the decoration boxes cover the column from
+// top to bottom. Anything else it shows (text, a picture, a frame) QLabel paints through Qt.
 class DirectLabel : public QLabel {
     Q_OBJECT
   public:
@@ -96,14 +98,29 @@ class DirectLabel : public QLabel {
 
   private:
     bool Plain() const;
-    // The label's pixels of `area`, over its window's colour.
-    QImage Picture(const QRect& area);
-    // Puts the part of the label.
-    void Put(const QRect& part);
 
     bool direct_;
     std::unique_ptr<DirectPresenter> presenter_;
     uint32_t window_ = 0;
+};
+
+// A box showing a picture as a QLabel shows it (at the left, centred in height, over the
+// box's colour), put at once when it changes: the decorations, which go round their boxes
+// while nothing else changes. Each picture is kept on the display the first time.
+class DirectPicture : public DirectWidget {
+    Q_OBJECT
+  public:
+    explicit DirectPicture(QWidget* parent);
+    QPixmap pixmap() const { return pixmap_; }
+    void setPixmap(const QPixmap& pixmap);
+
+  protected:
+    QImage Picture(const QRect& area) override;
+    uint64_t KeptKey() const override;
+
+  private:
+    static constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QPixmap pixmap_;
 };
 
 }  // namespace kw::ui

@@ -439,9 +439,9 @@ QWidget* frmKwintel::BuildClient() {
 
     BuildStatusBar(client);
 
-    QLabel** ornaments[] = {&imgOrnament1, &imgOrnament2, &imgOrnament3};
+    DirectPicture** ornaments[] = {&imgOrnament1, &imgOrnament2, &imgOrnament3};
     for (int i = 0; i < 3; ++i) {
-        auto* image = new DirectLabel(client);
+        auto* image = new DirectPicture(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
         const int top = i * kOrnamentPitch;
         image->setGeometry(kOrnamentLeft, top, kOrnamentWidth,
@@ -785,7 +785,7 @@ void frmKwintel::SyncControls() {
 // while empty). The stretched pictures are kept per box size: the pictures go round the
 // boxes, and a QLabel that stretches its own picture does it again at every new picture.
 void frmKwintel::SyncOrnaments() {
-    QLabel* ornaments[] = {imgOrnament1, imgOrnament2, imgOrnament3};
+    DirectPicture* ornaments[] = {imgOrnament1, imgOrnament2, imgOrnament3};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string& file = model_.imgOrnament[i];
         if (!ornamentsShown_[i].Changed(file)) continue;
@@ -805,7 +805,7 @@ bool frmKwintel::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-const QPixmap& frmKwintel::Ornament(const std::string& file, const QLabel& box) {
+const QPixmap& frmKwintel::Ornament(const std::string& file, const QWidget& box) {
     const qreal device = box.devicePixelRatioF();
     const QSize size = box.size() * device;
     const OrnamentKey key{file, size.width(), size.height(), device};

@@ -148,9 +148,9 @@ class frmKwintel final : public QMainWindow {
     QPushButton* cmdPauze;
     QPushButton* cmdHelp;
     QPushButton* cmdScores;
-    QLabel* imgOrnament1;
-    QLabel* imgOrnament2;
-    QLabel* imgOrnament3;
+    DirectPicture* imgOrnament1;
+    DirectPicture* imgOrnament2;
+    DirectPicture* imgOrnament3;
 
     PaceClock pace;  // before the timers that share it
     PacedTimer tmrSpelen{pace};
@@ -208,7 +208,7 @@ class frmKwintel final : public QMainWindow {
     void FollowArtScale();
     std::optional<PixelPoint> FieldPointOf(QPoint inField) const;
     QString OrnamentFile(const std::string& file) const;
-    const QPixmap& Ornament(const std::string& file, const QLabel& box);
+    const QPixmap& Ornament(const std::string& file, const QWidget& box);
     void SyncOrnaments();
     void RedrawOrnaments();
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "UiFixture.h"
 #include "render/ClientScale.h"
@@ -426,7 +427,7 @@ class MainWindowTest : public QObject {
         // Between the column's frame lines and above the bottom line, touching none of them.
         QCOMPARE(window.imgOrnament1->geometry(), QRect(986, 0, 29, 249));
         QCOMPARE(window.imgOrnament3->geometry(), QRect(986, 480, 29, 247));
-        for (const QLabel* box : {window.imgOrnament1, window.imgOrnament2, window.imgOrnament3}) {
+        for (const QWidget* box : {window.imgOrnament1, window.imgOrnament2, window.imgOrnament3}) {
             for (const QFrame* line : {window.Line4, window.Line5, window.Line6})
                 QVERIFY(!box->geometry().intersects(line->geometry()));
         }
@@ -528,26 +529,32 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // A DirectLabel draws a picture or nothing with the pixels QLabel paints.
-    void aDirectLabelDrawsAsALabelDoes() {
+    // A DirectPicture draws its picture, and a DirectLabel its colour, with the pixels a QLabel
+    // paints.
+    void directBoxesDrawAsALabelDoes() {
         QImage picture(29, 80, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 8, y * 3, 200 - x - y));
-        const auto setUp = [&picture](QLabel& label, int kind) {
-            label.setGeometry(3, 4, 110, 84);
-            if (kind == 0) label.setPixmap(QPixmap::fromImage(picture));
-            else kw::ui::SetBackground(label, 0x000080);
-        };
         for (int kind = 0; kind < 2; ++kind) {
             QWidget parent;
             parent.resize(120, 100);
             kw::ui::SetBackground(parent, kw::ui::kWindowGrey);
             QLabel plain(&parent);
-            setUp(plain, kind);
+            plain.setGeometry(3, 4, 110, 84);
+            if (kind == 0) plain.setPixmap(QPixmap::fromImage(picture));
+            else kw::ui::SetBackground(plain, 0x000080);
             const QImage expected = parent.grab().toImage();
             plain.hide();
-            kw::ui::DirectLabel direct(&parent);
-            setUp(direct, kind);
+            std::unique_ptr<QWidget> direct;
+            if (kind == 0) {
+                auto* box = new kw::ui::DirectPicture(&parent);
+                box->setPixmap(QPixmap::fromImage(picture));
+                direct.reset(box);
+            } else {
+                direct = std::make_unique<kw::ui::DirectLabel>(&parent);
+                kw::ui::SetBackground(*direct, 0x000080);
+            }
+            direct->setGeometry(3, 4, 110, 84);
             QCOMPARE(parent.grab().toImage(), expected);
         }
     }
