@@ -1,5 +1,6 @@
 #include "ui/DirectPresenter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <sys/socket.h>
 #include <xcb/xcb.h>
@@ -106,6 +108,21 @@ void PutImage(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t conte
     }
 }
 
+// Sends what the puts of this pass of the event loop asked for, once, before the program
+// sleeps: the three decorations that change together cost one write to the display, not three.
+void SendBeforeSleep(xcb_connection_t* c) {
+    static xcb_connection_t* pending = nullptr;
+    static QMetaObject::Connection hook;
+    if (!hook) {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        if (dispatcher == nullptr) return static_cast<void>(xcb_flush(c));
+        hook = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+            if (xcb_connection_t* connection = std::exchange(pending, nullptr)) xcb_flush(connection);
+        });
+    }
+    pending = c;
+}
+
 }  // namespace
 
 // ---- the presenter ----------------------------------------------------------------------------
@@ -143,7 +160,7 @@ DirectPresenter::~DirectPresenter() {
 void DirectPresenter::Put(const QImage& picture, QPoint at) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
     PutImage(c, window_, context_, maxBytes_, picture, at);
-    xcb_flush(c);
+    SendBeforeSleep(c);
 }
 
 namespace {
@@ -185,7 +202,7 @@ void DirectPresenter::PutKept(uint64_t key, QSize size, const std::function<QIma
     }
     xcb_copy_area(c, it->second.pixmap, window_, context_, 0, 0, static_cast<int16_t>(at.x()),
                   static_cast<int16_t>(at.y()), static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()));
-    xcb_flush(c);
+    SendBeforeSleep(c);
 }
 
 // ---- the widgets ------------------------------------------------------------------------------

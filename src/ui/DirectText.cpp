@@ -56,15 +56,20 @@ void Blend(QImage& picture, const QPoint& at, const QImage& coverage, uint32_t i
 // The smallest rectangle holding every pixel in which two pictures of one size differ.
 QRect Changed(const QImage& before, const QImage& after) {
     if (before.size() != after.size() || before.format() != after.format()) return after.rect();
-    QRect changed;
-    for (int y = 0; y < after.height(); ++y) {
+    const int width = after.width(), height = after.height();
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* old = reinterpret_cast<const uint32_t*>(before.constScanLine(y));
         const auto* now = reinterpret_cast<const uint32_t*>(after.constScanLine(y));
-        for (int x = 0; x < after.width(); ++x) {
-            if (old[x] != now[x]) changed |= QRect(x, y, 1, 1);
+        for (int x = 0; x < width; ++x) {
+            if (old[x] == now[x]) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    return changed;
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -224,10 +229,12 @@ void DirectText::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     if (widestAdvance_ < 0 || cells_.Advance(font(), text_) > widestAdvance_) updateGeometry();
-    const QImage before = std::exchange(shown_, QImage());
-    if (!Direct() || !isVisible() || before.isNull()) return ShowNow(rect());
+    const bool wasShown = composed_;
+    composed_ = false;
+    if (!Direct() || !isVisible() || !wasShown) return ShowNow(rect());
+    std::swap(before_, shown_);  // both pictures stay allocated from one second to the next
     Picture(rect());
-    ShowNow(Changed(before, shown_));
+    ShowNow(Changed(before_, shown_));
 }
 
 QSize DirectText::sizeHint() const {
@@ -245,12 +252,13 @@ QSize DirectText::sizeHint() const {
 }
 
 QImage DirectText::Picture(const QRect& area) {
-    const qreal device = devicePixelRatioF();
-    if (shown_.isNull() || shown_.size() != size() * device) {
-        shown_ = QImage(size() * device, QImage::Format_RGB32);
+    const qreal device = Direct() ? 1.0 : devicePixelRatioF();  // a direct widget's is 1
+    if (!composed_ || shown_.size() != size() * device) {
+        if (shown_.size() != size() * device) shown_ = QImage(size() * device, QImage::Format_RGB32);
         shown_.fill(palette().color(backgroundRole()));
         shown_.setDevicePixelRatio(device);
         cells_.Draw(shown_, contentsRect(), font(), palette().color(foregroundRole()), text_);
+        composed_ = true;
     }
     if (area == rect()) return shown_;
     QImage part = shown_.copy(QRect(area.topLeft() * device, area.size() * device));
@@ -266,7 +274,7 @@ void DirectText::changeEvent(QEvent* event) {
             [[fallthrough]];
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
-            shown_ = QImage();
+            composed_ = false;
             update();
             break;
         default:

@@ -96,7 +96,9 @@ class DirectText : public DirectWidget {
 
   private:
     QString text_;
-    QImage shown_;  // the whole widget with text_, made when it is asked for
+    QImage shown_;   // the whole widget with text_ when composed_, made when it is asked for
+    QImage before_;  // the one shown before it, while a new text is put
+    bool composed_ = false;
     mutable TextCells cells_;
     mutable QSize widest_;             // the widest size hint at this font
     mutable int64_t widestAdvance_ = -1;  // its text's advance
