@@ -104,20 +104,15 @@ void TextCells::Follow(const QImage& picture, const QRect& contents, QColor ink)
 // second alone, which holds any kerning between them.
 int64_t TextCells::Before(const QFont& font, QChar first, QChar second) {
     const auto key = std::make_pair(first.unicode(), second.unicode());
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) {
-        const QFontMetricsF metrics(font);
-        QString pair(first);
-        pair += second;
-        it = pairs_.emplace(key, Sixty4ths(metrics.horizontalAdvance(pair)) - Last(font, second)).first;
-    }
-    return it->second;
+    if (const int64_t* known = pairs_.Find(key)) return *known;
+    QString pair(first);
+    pair += second;
+    return pairs_.Add(key, Sixty4ths(QFontMetricsF(font).horizontalAdvance(pair)) - Last(font, second));
 }
 
 int64_t TextCells::Last(const QFont& font, QChar c) {
-    auto it = singles_.find(c.unicode());
-    if (it == singles_.end()) it = singles_.emplace(c.unicode(), Sixty4ths(QFontMetricsF(font).horizontalAdvance(c))).first;
-    return it->second;
+    if (const int64_t* known = singles_.Find(c.unicode())) return *known;
+    return singles_.Add(c.unicode(), Sixty4ths(QFontMetricsF(font).horizontalAdvance(c)));
 }
 
 int64_t TextCells::Advance(const QFont& font, const QString& text) {
@@ -156,7 +151,7 @@ const TextCells::Cell& TextCells::MakeCell(const QFont& font, const QRect& conte
         uchar* coverage = cell.coverage.scanLine(y);
         for (int i = 0; i < ink.width(); ++i) coverage[i] = static_cast<uchar>(qRed(line[ink.left() + i]));
     }
-    return cells_.emplace(CellKey{c.unicode(), x}, std::move(cell)).first->second;
+    return cells_.Add(CellKey{c.unicode(), x}, std::move(cell));
 }
 
 void TextCells::Draw(QImage& picture, const QRect& contents, const QFont& font, QColor ink, const QString& text) {
@@ -172,9 +167,9 @@ void TextCells::Draw(QImage& picture, const QRect& contents, const QFont& font, 
     const std::vector<int64_t> places = Places(font, text, contents);
     std::vector<const Cell*> cells;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto it = cells_.find({text[i].unicode(), places[i]});
-        if (it == cells_.end()) break;
-        cells.push_back(&it->second);
+        const Cell* cell = cells_.Find({text[i].unicode(), places[i]});
+        if (cell == nullptr) break;
+        cells.push_back(cell);
     }
     const uint32_t opaque = ink.rgb() | 0xff000000u;
     if (cells.size() == static_cast<std::size_t>(text.size())) {
@@ -188,7 +183,7 @@ void TextCells::Draw(QImage& picture, const QRect& contents, const QFont& font, 
     QtDraw(picture, contents, font, ink, text);
     MakeCells(font, contents, picture.size(), text, places);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const Cell& cell = cells_.at({text[i].unicode(), places[i]});
+        const Cell& cell = *cells_.Find({text[i].unicode(), places[i]});
         Blend(composed, cell.at, cell.coverage, opaque);
     }
     if (composed != picture) {
@@ -213,7 +208,7 @@ void TextCells::MakeCells(const QFont& font, const QRect& contents, QSize size, 
     places_.insert(places.begin(), places.end());
     for (const int64_t x : places_) {
         for (const QChar c : characters) {
-            if (!cells_.contains({c.unicode(), x})) MakeCell(font, contents, size, c, x);
+            if (cells_.Find({c.unicode(), x}) == nullptr) MakeCell(font, contents, size, c, x);
         }
     }
 }

@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
-#include <map>
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -20,6 +20,33 @@
 #include "ui/DirectPresenter.h"
 
 namespace kw::ui {
+
+// A map in one block of memory, sorted by key: what the clock looks up every second after a
+// second asleep stays in a few cache lines instead of a tree's scattered nodes.
+template <typename Key, typename Value>
+class FlatMap {
+  public:
+    const Value* Find(const Key& key) const {
+        const auto it = Lower(key);
+        return it != entries_.end() && it->first == key ? &it->second : nullptr;
+    }
+    const Value& Add(const Key& key, Value value) {
+        return entries_.insert(Lower(key), {key, std::move(value)})->second;
+    }
+    std::size_t size() const { return entries_.size(); }
+    void clear() { entries_.clear(); }
+
+  private:
+    auto Lower(const Key& key) const {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const auto& entry, const Key& k) { return entry.first < k; });
+    }
+    auto Lower(const Key& key) {
+        return std::lower_bound(entries_.begin(), entries_.end(), key,
+                                [](const auto& entry, const Key& k) { return entry.first < k; });
+    }
+    std::vector<std::pair<Key, Value>> entries_;
+};
 
 // Draws one line of left-aligned plain text as QStyle::drawItemText draws it (what a QLabel
 // paints), from kept coverage cells. A text with a character at a place not seen before is
@@ -60,11 +87,11 @@ class TextCells {
     QRect contents_;
     QColor ink_;
     QRgb background_ = 0;
-    std::map<std::pair<char16_t, char16_t>, int64_t> pairs_;  // advance of the first before the second
-    std::map<char16_t, int64_t> singles_;
+    FlatMap<std::pair<char16_t, char16_t>, int64_t> pairs_;  // advance of the first before the second
+    FlatMap<char16_t, int64_t> singles_;
     static constexpr std::size_t kMostCells = 1024;
     static constexpr qsizetype kMostCharacters = 32;
-    std::map<CellKey, Cell> cells_;
+    FlatMap<CellKey, Cell> cells_;
     QString characters_;
     std::set<int64_t> places_;
     bool usable_ = true;

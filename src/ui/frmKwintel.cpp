@@ -713,8 +713,7 @@ void frmKwintel::SyncModel() {
 }
 
 void frmKwintel::SyncWindow() {
-    const QString caption = FromBytes(model_.caption);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    if (captionShown_.Changed(model_.caption)) setWindowTitle(FromBytes(model_.caption));
     if (model_.visible && !isVisible()) {
         if (!placed_) PlaceOnScreen();
         placed_ = true;

@@ -224,6 +224,7 @@ class frmKwintel final : public QMainWindow {
     std::array<Applied<Shape>, 7> shapesShown_;
     std::array<Applied<Label>, 12> labelsShown_;  // the captions, then the values of SyncControls
     Applied<Label> clockShown_;
+    Applied<std::string> captionShown_;
     std::array<Applied<Button>, 6> buttonsShown_;
     std::array<Applied<std::string>, 3> ornamentsShown_;
     std::vector<TimerBinding> timers_;
