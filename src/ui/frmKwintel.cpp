@@ -525,7 +525,7 @@ void frmKwintel::ApplyView(QSize area) {
             const PixelRect place = ScaleRect(view.scale, d.place);
             if (d.autoSize) {
                 d.widget->move(place.left, place.top);
-                static_cast<QLabel*>(d.widget)->adjustSize();
+                d.widget->adjustSize();
             } else {
                 d.widget->setGeometry(ToQRect(place));
             }
