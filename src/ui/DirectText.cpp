@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 
 namespace kw::ui {
@@ -277,6 +276,5 @@ void DirectText::changeEvent(QEvent* event) {
     }
     DirectWidget::changeEvent(event);
 }
-
 
 }  // namespace kw::ui

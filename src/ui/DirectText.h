@@ -11,8 +11,8 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <vector>
@@ -38,11 +38,7 @@ class FlatMap {
 
   private:
     auto Lower(const Key& key) const {
-        return std::lower_bound(entries_.begin(), entries_.end(), key,
-                                [](const auto& entry, const Key& k) { return entry.first < k; });
-    }
-    auto Lower(const Key& key) {
-        return std::lower_bound(entries_.begin(), entries_.end(), key,
+        return std::lower_bound(entries_.cbegin(), entries_.cend(), key,
                                 [](const auto& entry, const Key& k) { return entry.first < k; });
     }
     std::vector<std::pair<Key, Value>> entries_;
