@@ -43,10 +43,10 @@ public:
 
 bool LoadClassic(kw::Board& board, benchmark::State& state) {
     kw::InitBoard(board, {981, 677});
-    std::string error;
+    kw::PlayerText error;
     const auto dir = std::filesystem::path(KWINTEL_DATA_DIR) / "Data2";
     if (kw::LoadLayout(board, dir, "Klassiek.lay", error)) return true;
-    state.SkipWithError(error.c_str());
+    state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
     return false;
 }
 

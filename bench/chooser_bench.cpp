@@ -67,7 +67,7 @@ struct Place {
         fs::create_directories(gnome);
         std::string maps = "<mahjongg>\n";
         for (const auto& entry : fs::directory_iterator(dir.path() / "Data2")) {
-            std::string error;
+            kw::PlayerText error;
             const auto layout = kw::ReadLayoutFile(entry.path(), error);
             if (!layout) continue;
             for (const char* copy : {"a", "b"}) {

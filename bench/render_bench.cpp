@@ -60,7 +60,7 @@ void BuildTurtle(Board& board) {
 Board ClassicBoard() {
     Board board;
     InitBoard(board, kField);
-    std::string error;
+    PlayerText error;
     if (!LoadLayout(board, std::string(KWINTEL_DATA_DIR) + "/Data2", "Klassiek.lay", error)) {
         InitBoard(board, kField);
         BuildTurtle(board);

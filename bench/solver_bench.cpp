@@ -189,9 +189,9 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
 void BM_PositionsOfPlay(benchmark::State& state, const std::string& layout) {
     kw::Board loaded;
     kw::InitBoard(loaded, {981, 677});
-    std::string error;
+    kw::PlayerText error;
     if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
         return;
     }
     const int count = FromEnvironment("KWINTEL_SOLVER_POSITIONS", 2000);
@@ -227,9 +227,9 @@ void BM_RandomTurtle(benchmark::State& state, std::vector<kw::TileCode> (*deckOf
 void BM_EveryMove(benchmark::State& state, const std::string& layout) {
     kw::Board loaded;
     kw::InitBoard(loaded, {981, 677});
-    std::string error;
+    kw::PlayerText error;
     if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
         return;
     }
     const int games = FromEnvironment("KWINTEL_SOLVER_GAMES", 20);

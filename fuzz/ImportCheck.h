@@ -15,7 +15,7 @@ namespace kw::fuzz {
 inline void CheckPlaced(const ParsedLayout& parsed) {
     Check(parsed.tiles.size() <= static_cast<std::size_t>(kImportTileCap));
     Check(parsed.tileCount >= static_cast<int>(parsed.tiles.size()));
-    std::string refusal;
+    PlayerText refusal;
     const auto grid = PlaceImportedTiles(parsed, refusal);
     if (!grid) {
         Check(!refusal.empty());

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::string fault;
+    kw::PlayerText fault;
     const std::vector<kw::GnomeMap> maps = kw::ParseGnomeMaps(bytes, fault);
     kw::fuzz::Check(maps.size() <= size);
     for (const kw::GnomeMap& map : maps) {

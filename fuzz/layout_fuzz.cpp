@@ -67,9 +67,9 @@ void CheckFileReaders(const std::string& bytes, const std::optional<kw::LayoutFi
     kw::Board board;
     kw::InitBoard(board, {981, 677});
     const kw::Board before = board;
-    std::string fileError;
+    kw::PlayerText fileError;
     const bool loaded = kw::LoadLayout(board, dir, "f.lay", fileError);
-    Check(loaded == layout.has_value() && fileError == (loaded ? "" : error));
+    Check(loaded == layout.has_value() && kw::Shown(kw::SourceTexts{}, fileError) == (loaded ? "" : error));
     if (!loaded) Check(board.CellGrid.cells == before.CellGrid.cells && board.TilesLeft == 0);
 }
 
@@ -78,8 +78,9 @@ void CheckFileReaders(const std::string& bytes, const std::optional<kw::LayoutFi
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::istringstream file(bytes), nameOnly(bytes);
-    std::string error;
-    const auto layout = kw::ReadLayoutFile(file, "f.lay", error);
+    kw::PlayerText fault;
+    const auto layout = kw::ReadLayoutFile(file, "f.lay", fault);
+    const std::string error = kw::Shown(kw::SourceTexts{}, fault);
     const auto name = kw::ReadLayoutName(nameOnly);
     if (std::hash<std::string>{}(bytes) % 8 == 0) CheckFileReaders(bytes, layout, name, error);
     if (!layout) {

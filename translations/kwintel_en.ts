@@ -9,6 +9,132 @@
     </message>
 </context>
 <context>
+    <name>ImportedLayouts</name>
+    <message>
+        <source>er staan geen blokjes in</source>
+        <translation>it holds no tiles</translation>
+    </message>
+    <message>
+        <source>meer dan vijf lagen</source>
+        <translation>more than five layers</translation>
+    </message>
+    <message>
+        <source>een laag onder de onderste</source>
+        <translation>a layer below the lowest</translation>
+    </message>
+    <message>
+        <source>meer dan 144 blokjes (%1)</source>
+        <translation>more than 144 tiles (%1)</translation>
+    </message>
+    <message>
+        <source>een oneven aantal blokjes (%1)</source>
+        <translation>an odd number of tiles (%1)</translation>
+    </message>
+    <message>
+        <source>twee blokjes op dezelfde plaats</source>
+        <translation>two tiles in the same place</translation>
+    </message>
+    <message>
+        <source>breder dan het speelveld</source>
+        <translation>wider than the playing field</translation>
+    </message>
+    <message>
+        <source>hoger dan het speelveld</source>
+        <translation>taller than the playing field</translation>
+    </message>
+    <message>
+        <source>het bestand kan niet gelezen worden</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>het bestand is groter dan %1 kB</source>
+        <translation>the file is larger than %1 kB</translation>
+    </message>
+    <message>
+        <source>een blokje zonder %1</source>
+        <translation>a tile without %1</translation>
+    </message>
+    <message>
+        <source>ongeldige waarde %1=&quot;%2&quot;</source>
+        <translation>invalid value %1=&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>een blokje op een plaats tussen twee halve blokjes</source>
+        <translation>a tile at a place between two half tiles</translation>
+    </message>
+    <message>
+        <source>een laag tussen twee lagen</source>
+        <translation>a layer between two layers</translation>
+    </message>
+    <message>
+        <source>onleesbare opmaak bij teken %1</source>
+        <translation>unreadable markup at character %1</translation>
+    </message>
+    <message>
+        <source>de laatste opstelling is niet afgesloten</source>
+        <translation>the last layout is not closed</translation>
+    </message>
+    <message>
+        <source>geen opstelling in een bekend formaat</source>
+        <translation>not a layout in a known format</translation>
+    </message>
+    <message>
+        <source>regel %1 is geen rij van blokjes</source>
+        <translation>line %1 is not a row of tiles</translation>
+    </message>
+    <message>
+        <source>ongeldige afmetingen</source>
+        <translation>invalid dimensions</translation>
+    </message>
+    <message>
+        <source>meer rijen dan de afmetingen toelaten</source>
+        <translation>more rows than the dimensions allow</translation>
+    </message>
+    <message>
+        <source>een rij is breder dan de afmetingen toelaten</source>
+        <translation>a row is wider than the dimensions allow</translation>
+    </message>
+    <message>
+        <source>een blokje buiten zijn laag op regel %1 van het rooster</source>
+        <translation>a tile outside its layer on line %1 of the grid</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; kan niet gelezen worden.</source>
+        <translation>The layout file &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: de derde regel telt %2 tekens in plaats van 3400.</source>
+        <translation>The layout file &quot;%1&quot; is damaged: the third line has %2 characters instead of 3400.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: teken %2 van de derde regel is geen cijfer.</source>
+        <translation>The layout file &quot;%1&quot; is damaged: character %2 of the third line is not a digit.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: het blokje op teken %2 (kolom %3, rij %4) valt buiten het speelveld.</source>
+        <translation>The layout file &quot;%1&quot; is damaged: the tile at character %2 (column %3, row %4) lies outside the playing field.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: de derde regel bevat geen enkel blokje (1).</source>
+        <translation>The layout file &quot;%1&quot; is damaged: the third line holds not a single tile (1).</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: de eerste regel telt meer dan %2 tekens.</source>
+        <translation>The layout file &quot;%1&quot; is damaged: the first line has more than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is beschadigd: de naam op de tweede regel telt meer dan %2 tekens.</source>
+        <translation>The layout file &quot;%1&quot; is damaged: the name on the second line has more than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is onvolledig: het telt %2 regel(s) in plaats van 3.</source>
+        <translation>The layout file &quot;%1&quot; is incomplete: it has %2 line(s) instead of 3.</translation>
+    </message>
+</context>
+<context>
     <name>PlayField</name>
     <message>
         <source>Teken</source>
@@ -525,6 +651,14 @@ Without tiles no game can be started.</translation>
     <message>
         <source>SCHUDDEN</source>
         <translation>SHUFFLE</translation>
+    </message>
+    <message>
+        <source>De opstelling &quot;%1&quot; werd niet meer gevonden.</source>
+        <translation>The layout &quot;%1&quot; could no longer be found.</translation>
+    </message>
+    <message>
+        <source>opstelling niet gelezen: %1</source>
+        <translation>layout not read: %1</translation>
     </message>
 </context>
 <context>

@@ -64,29 +64,33 @@ bool AnchorFitsField(int x, int y, int layer) {
     return x >= r.firstColumn && x <= r.lastColumn && y >= r.firstRow && y <= r.lastRow;
 }
 
-std::optional<std::string> PlaceImportedTiles(const ParsedLayout& layout, std::string& refusal) {
+PlayerText ImportFault(const char* source, std::vector<std::string> arguments) {
+    return {"ImportedLayouts", source, std::move(arguments)};
+}
+
+std::optional<std::string> PlaceImportedTiles(const ParsedLayout& layout, PlayerText& refusal) {
     const std::vector<ImportTile>& tiles = layout.tiles;
     const int count = std::max(layout.tileCount, static_cast<int>(tiles.size()));
     if (!layout.fault.empty()) {
         refusal = layout.fault;
     } else if (count == 0) {
-        refusal = "er staan geen blokjes in";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "er staan geen blokjes in"));
     } else if (std::any_of(tiles.begin(), tiles.end(), [](const ImportTile& t) { return t.level >= kTopLayer; })) {
-        refusal = "meer dan vijf lagen";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "meer dan vijf lagen"));
     } else if (std::any_of(tiles.begin(), tiles.end(), [](const ImportTile& t) { return t.level < 0; })) {
-        refusal = "een laag onder de onderste";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "een laag onder de onderste"));
     } else if (count > kImportMostTiles) {
-        refusal = "meer dan 144 blokjes (" + std::to_string(count) + ")";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "meer dan 144 blokjes (%1)"), {std::to_string(count)});
     } else if (count % 2 != 0) {
-        refusal = "een oneven aantal blokjes (" + std::to_string(count) + ")";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "een oneven aantal blokjes (%1)"), {std::to_string(count)});
     } else if (Overlaps(tiles)) {
-        refusal = "twee blokjes op dezelfde plaats";
+        refusal = ImportFault(KW_TEXT("ImportedLayouts", "twee blokjes op dezelfde plaats"));
     }
     if (!refusal.empty()) return std::nullopt;
     const auto dx = MiddleShift(tiles, true);
     const auto dy = MiddleShift(tiles, false);
-    if (!dx) refusal = "breder dan het speelveld";
-    else if (!dy) refusal = "hoger dan het speelveld";
+    if (!dx) refusal = ImportFault(KW_TEXT("ImportedLayouts", "breder dan het speelveld"));
+    else if (!dy) refusal = ImportFault(KW_TEXT("ImportedLayouts", "hoger dan het speelveld"));
     if (!refusal.empty()) return std::nullopt;
     std::string grid(kLayoutGridLength, '0');
     for (const ImportTile& t : tiles) {

@@ -1,7 +1,8 @@
 // Layouts of the desktop's other mahjong games, converted into our grid. The two readers
 // (ImportKde, ImportGnome) give the tiles they found in half-tile cells with their level
 // counted from 0; PlaceImportedTiles checks what does not fit and centres the rest on the
-// field. A refusal is one line of Dutch that says why the layout is left out.
+// field. A refusal says why the layout is left out, for the lookup of the part that shows it
+// (all under the context "ImportedLayouts").
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/TextLookup.h"
 
 namespace kw {
 
@@ -29,7 +32,7 @@ struct ImportTile {
 struct ParsedLayout {
     std::vector<ImportTile> tiles;
     int tileCount = 0;  // every tile seen, also those beyond kImportTileCap
-    std::string fault;  // empty when the layout was read
+    PlayerText fault;   // empty when the layout was read
 };
 
 // Whether a tile anchored at (x, y) on `layer` lies within the grid's anchors and its whole
@@ -39,6 +42,9 @@ bool AnchorFitsField(int x, int y, int layer);
 // Our grid line (3400 digits) of the tiles, centred on the field, or nothing with the
 // reason in `refusal`: no tiles, more than five levels, more than 144 tiles, an odd count,
 // two tiles on one place of a level, wider or taller than the field.
-std::optional<std::string> PlaceImportedTiles(const ParsedLayout& layout, std::string& refusal);
+std::optional<std::string> PlaceImportedTiles(const ParsedLayout& layout, PlayerText& refusal);
+
+// A reason of a refusal: `source` marked with KW_TEXT("ImportedLayouts", ...).
+PlayerText ImportFault(const char* source, std::vector<std::string> arguments = {});
 
 }  // namespace kw

@@ -89,10 +89,10 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t& pos) {
 
 // A coordinate in half-tile cells; a fault when it is not a number, too far out or not on
 // a half tile.
-std::optional<int> Cells(const Attributes& a, std::string_view key, std::string& fault) {
+std::optional<int> Cells(const Attributes& a, std::string_view key, PlayerText& fault) {
     const auto it = a.find(key);
     if (it == a.end()) {
-        fault = "een blokje zonder " + std::string(key);
+        fault = ImportFault(KW_TEXT("ImportedLayouts", "een blokje zonder %1"), {std::string(key)});
         return std::nullopt;
     }
     const std::string& text = it->second;
@@ -100,16 +100,18 @@ std::optional<int> Cells(const Attributes& a, std::string_view key, std::string&
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
         std::fabs(value) > kMostCoordinate) {
-        fault = "ongeldige waarde " + std::string(key) + "=\"" + text + "\"";
+        fault = ImportFault(KW_TEXT("ImportedLayouts", "ongeldige waarde %1=\"%2\""), {std::string(key), text});
         return std::nullopt;
     }
     const double cells = value * 2;
     if (std::fabs(cells - std::round(cells)) > 1e-6) {
-        fault = "een blokje op een plaats tussen twee halve blokjes";
+        fault = ImportFault(KW_TEXT("ImportedLayouts", "een blokje op een plaats tussen twee halve blokjes"));
         return std::nullopt;
     }
     return static_cast<int>(std::lround(cells));
 }
+
+PlayerText BetweenLayers() { return ImportFault(KW_TEXT("ImportedLayouts", "een laag tussen twee lagen")); }
 
 struct MapReader {
     GnomeMap map;
@@ -130,14 +132,14 @@ struct MapReader {
     static int Steps(int first, int last) { return last < first ? 0 : (last - first) / 2 + 1; }
 
     void Element(const Tag& tag) {
-        std::string& fault = map.layout.fault;
+        PlayerText& fault = map.layout.fault;
         if (!fault.empty()) return;
         std::optional<int> level = layerLevel;
         if (tag.attributes.count("z") != 0) {
             const auto z = Cells(tag.attributes, "z", fault);
             if (!z) return;
             if (*z % 2 != 0) {
-                fault = "een laag tussen twee lagen";
+                fault = BetweenLayers();
                 return;
             }
             level = *z / 2;
@@ -168,7 +170,7 @@ std::string Attribute(const Tag& tag, const char* key) {
 
 }  // namespace
 
-std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, std::string& fault) {
+std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, PlayerText& fault) {
     std::vector<GnomeMap> maps;
     std::optional<MapReader> reader;
     std::size_t pos = 0;
@@ -185,7 +187,7 @@ std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, std::string& fault) 
         }
         const auto tag = ReadTag(text, pos);
         if (!tag) {
-            fault = "onleesbare opmaak bij teken " + std::to_string(pos + 1);
+            fault = ImportFault(KW_TEXT("ImportedLayouts", "onleesbare opmaak bij teken %1"), {std::to_string(pos + 1)});
             break;
         }
         if (tag->name == "map") {
@@ -207,20 +209,20 @@ std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, std::string& fault) 
             if (tag->closing || tag->selfClosing) {
                 reader->layerLevel.reset();
             } else {
-                std::string layerFault;
+                PlayerText layerFault;
                 reader->layerLevel.reset();
                 if (tag->attributes.count("z") != 0) {
                     const auto z = Cells(tag->attributes, "z", layerFault);
                     if (z && *z % 2 == 0) reader->layerLevel = *z / 2;
                     else if (reader->map.layout.fault.empty())
-                        reader->map.layout.fault = layerFault.empty() ? "een laag tussen twee lagen" : layerFault;
+                        reader->map.layout.fault = layerFault.empty() ? BetweenLayers() : layerFault;
                 }
             }
         } else if (!tag->closing) {
             reader->Element(*tag);
         }
     }
-    if (reader && fault.empty()) fault = "de laatste opstelling is niet afgesloten";
+    if (reader && fault.empty()) fault = ImportFault(KW_TEXT("ImportedLayouts", "de laatste opstelling is niet afgesloten"));
     return maps;
 }
 

@@ -21,6 +21,6 @@ struct GnomeMap {
 
 // Every map of a map file; `fault` says why the file could not be read beyond the maps
 // returned (broken markup).
-std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, std::string& fault);
+std::vector<GnomeMap> ParseGnomeMaps(std::string_view text, PlayerText& fault);
 
 }  // namespace kw

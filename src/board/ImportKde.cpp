@@ -38,7 +38,7 @@ ParsedLayout ParseKdeLayout(std::string_view text) {
     ParsedLayout out;
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.empty() || (lines[0] != "kmahjongg-layout-v1.0" && lines[0] != "kmahjongg-layout-v1.1")) {
-        out.fault = "geen opstelling in een bekend formaat";
+        out.fault = ImportFault(KW_TEXT("ImportedLayouts", "geen opstelling in een bekend formaat"));
         return out;
     }
     const bool sized = lines[0] == "kmahjongg-layout-v1.1";
@@ -52,24 +52,24 @@ ParsedLayout ParseKdeLayout(std::string_view text) {
             continue;
         }
         if (line.find_first_not_of(".1234") != std::string_view::npos) {
-            out.fault = "regel " + std::to_string(i + 1) + " is geen rij van blokjes";
+            out.fault = ImportFault(KW_TEXT("ImportedLayouts", "regel %1 is geen rij van blokjes"), {std::to_string(i + 1)});
             return out;
         }
         rows.push_back(line);
     }
     if (width < 2 || height < 2 || depth < 1 || width > kMostQuarters || height > kMostQuarters ||
         depth > kMostLevels) {
-        out.fault = "ongeldige afmetingen";
+        out.fault = ImportFault(KW_TEXT("ImportedLayouts", "ongeldige afmetingen"));
         return out;
     }
     const auto h = static_cast<std::size_t>(height);
     if (rows.size() > h * static_cast<std::size_t>(depth)) {
-        out.fault = "meer rijen dan de afmetingen toelaten";
+        out.fault = ImportFault(KW_TEXT("ImportedLayouts", "meer rijen dan de afmetingen toelaten"));
         return out;
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (rows[r].size() > static_cast<std::size_t>(width)) {
-            out.fault = "een rij is breder dan de afmetingen toelaten";
+            out.fault = ImportFault(KW_TEXT("ImportedLayouts", "een rij is breder dan de afmetingen toelaten"));
             return out;
         }
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -77,7 +77,8 @@ ParsedLayout ParseKdeLayout(std::string_view text) {
             // The '1' is the tile; its other three quarters are only drawn (some files draw
             // them wrongly). The tile must lie within its level.
             if ((r % h) + 1 >= h || c + 1 >= static_cast<std::size_t>(width)) {
-                out.fault = "een blokje buiten zijn laag op regel " + std::to_string(r + 1) + " van het rooster";
+                out.fault = ImportFault(KW_TEXT("ImportedLayouts", "een blokje buiten zijn laag op regel %1 van het rooster"),
+                                        {std::to_string(r + 1)});
                 return out;
             }
             ++out.tileCount;

@@ -29,24 +29,27 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+PlayerText Unreadable() { return ImportFault(KW_TEXT("ImportedLayouts", "het bestand kan niet gelezen worden")); }
+
 // The whole file, or nothing when it is missing, no regular file or above the size limit;
 // a file too large is not read at all.
-std::optional<std::string> ReadLimited(const fs::path& file, std::string& fault) {
+std::optional<std::string> ReadLimited(const fs::path& file, PlayerText& fault) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        fault = "het bestand kan niet gelezen worden";
+        fault = Unreadable();
         return std::nullopt;
     }
     const auto size = fs::file_size(file, ec);
     if (ec || size > kImportFileLimit) {
-        fault = "het bestand is groter dan " + std::to_string(kImportFileLimit / 1024) + " kB";
+        fault = ImportFault(KW_TEXT("ImportedLayouts", "het bestand is groter dan %1 kB"),
+                            {std::to_string(kImportFileLimit / 1024)});
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(size));
     if (!in && !in.eof()) {
-        fault = "het bestand kan niet gelezen worden";
+        fault = Unreadable();
         return std::nullopt;
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
@@ -82,10 +85,10 @@ public:
     void Take(ImportOrigin origin, std::string key, const std::string& name, const std::string& where,
               const ParsedLayout& parsed) {
         const std::string shown = name + OriginMark(origin);
-        std::string refusal;
+        PlayerText refusal;
         const auto grid = PlaceImportedTiles(parsed, refusal);
         if (!grid) {
-            catalog_.refusals.push_back(where + " \"" + shown + "\": " + refusal);
+            Refuse(where + " \"" + shown + "\"", std::move(refusal));
             return;
         }
         if (!keys_.insert(key).second) return;
@@ -99,7 +102,7 @@ public:
         catalog_.layouts.push_back(std::move(layout));
     }
 
-    void Refuse(const std::string& where, const std::string& why) { catalog_.refusals.push_back(where + ": " + why); }
+    void Refuse(std::string where, PlayerText why) { catalog_.refusals.push_back({std::move(where), std::move(why)}); }
 
 private:
     ImportCatalog& catalog_;
@@ -110,7 +113,7 @@ void ReadKdeDir(const fs::path& dir, std::set<std::string>& seen, CatalogBuilder
     std::set<std::string> named;
     std::vector<std::pair<std::string, std::string>> layouts;  // file, name
     for (const std::string& desktop : FilesEndingIn(dir, ".desktop")) {
-        std::string fault;
+        PlayerText fault;
         const auto text = ReadLimited(dir / desktop, fault);
         if (!text) continue;
         const std::string file = KdeDesktopValue(*text, "FileName");
@@ -126,7 +129,7 @@ void ReadKdeDir(const fs::path& dir, std::set<std::string>& seen, CatalogBuilder
     for (const auto& [file, name] : layouts) {
         if (!seen.insert(file).second) continue;
         const std::string where = "KDE " + Cp1252FromUtf8(file);
-        std::string fault;
+        PlayerText fault;
         const auto text = ReadLimited(dir / file, fault);
         if (!text) {
             builder.Refuse(where + " \"" + name + " (KDE)\"", fault);
@@ -140,7 +143,7 @@ void ReadGnomeDir(const fs::path& dir, std::set<std::string>& seen, CatalogBuild
     for (const std::string& file : FilesEndingIn(dir, ".map")) {
         if (!seen.insert(file).second) continue;
         const std::string where = "GNOME " + Cp1252FromUtf8(file);
-        std::string fault;
+        PlayerText fault;
         const auto text = ReadLimited(dir / file, fault);
         if (!text) {
             builder.Refuse(where, fault);
@@ -181,6 +184,10 @@ ImportCatalog ReadImportedLayouts(const std::vector<fs::path>& dataDirs) {
     for (const fs::path& dir : dataDirs) ReadKdeDir(dir / "kmahjongg" / "layouts", kdeSeen, builder);
     for (const fs::path& dir : dataDirs) ReadGnomeDir(dir / "gnome-mahjongg" / "maps", gnomeSeen, builder);
     return catalog;
+}
+
+std::string RefusalLine(const TextLookup& texts, const ImportRefusal& refusal) {
+    return refusal.layout + ": " + Shown(texts, refusal.reason);
 }
 
 const ImportedLayout* FindImportedLayout(const ImportCatalog& catalog, const std::string& key) {

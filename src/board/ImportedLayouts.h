@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextLookup.h"
+
 namespace kw {
 
 enum class ImportOrigin { Kde, Gnome };
@@ -25,10 +27,21 @@ struct ImportedLayout {
     int16_t tiles = 0;
 };
 
-struct ImportCatalog {
-    std::vector<ImportedLayout> layouts;  // KDE's by file name, then GNOME's in file order
-    std::vector<std::string> refusals;    // one line per layout left out: where, name, why
+// A layout or a file left out: where it lies and its name ("KDE a.layout \"A (KDE)\"", or
+// "GNOME b.map" for a whole file), and why.
+struct ImportRefusal {
+    std::string layout;
+    PlayerText reason;
 };
+
+struct ImportCatalog {
+    std::vector<ImportedLayout> layouts;   // KDE's by file name, then GNOME's in file order
+    std::vector<ImportRefusal> refusals;   // one per layout left out
+};
+
+// The line of a refusal as the log and the layout chooser show it: "<layout>: <reason>", the
+// reason in the language of `texts`.
+std::string RefusalLine(const TextLookup& texts, const ImportRefusal& refusal);
 
 // The desktop's data directories: $XDG_DATA_HOME (or ~/.local/share) and then those of
 // $XDG_DATA_DIRS (or /usr/local/share and /usr/share); relative entries are ignored.

@@ -93,61 +93,75 @@ std::optional<Lines> ReadLines(const std::filesystem::path& file, int wanted) {
     return ReadLines(in, wanted);
 }
 
-std::string Quoted(const std::string& fileName) {
-    // Appended rather than "\"" + name: GCC 12 at -O3 warns falsely (-Wrestrict) on a
-    // literal put in front of a temporary string.
-    std::string quoted(1, '"');
-    quoted += fileName;
-    quoted += '"';
-    return quoted;
+// A fault of the file `fileName` (the "%1" of every one of these texts).
+PlayerText Fault(const char* source, const std::string& fileName, std::vector<std::string> more = {}) {
+    more.insert(more.begin(), fileName);
+    return {"Layout", source, std::move(more)};
 }
 
-std::string CheckGrid(const std::string& grid) {
+PlayerText Unreadable(const std::string& fileName) {
+    return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" kan niet gelezen worden."), fileName);
+}
+
+std::optional<PlayerText> CheckGrid(const std::string& grid, const std::string& fileName) {
     if (static_cast<int>(grid.size()) < kLayoutGridLength) {
-        return "de derde regel telt " + std::to_string(grid.size()) + " tekens in plaats van 3400.";
+        return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: de derde regel telt %2 "
+                                       "tekens in plaats van 3400."),
+                     fileName, {std::to_string(grid.size())});
     }
     for (int p = 0; p < kLayoutGridLength; ++p) {
         const char c = grid[p];
         if (c < '0' || c > '9') {
-            return "teken " + std::to_string(p + 1) + " van de derde regel is geen cijfer.";
+            return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: teken %2 van de derde "
+                                           "regel is geen cijfer."),
+                         fileName, {std::to_string(p + 1)});
         }
         const CellOfPosition cell = CellAt(p);
         if (c == '1' && (cell.x > kLastAnchorColumn || cell.y > kLastAnchorRow)) {
-            return "het blokje op teken " + std::to_string(p + 1) + " (kolom " +
-                   std::to_string(cell.x) + ", rij " + std::to_string(cell.y) +
-                   ") valt buiten het speelveld.";
+            return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: het blokje op teken %2 "
+                                           "(kolom %3, rij %4) valt buiten het speelveld."),
+                         fileName, {std::to_string(p + 1), std::to_string(cell.x), std::to_string(cell.y)});
         }
     }
     // A layout without tiles would be won before the first move.
-    if (grid.find('1') == std::string::npos) return "de derde regel bevat geen enkel blokje (1).";
-    return {};
+    if (grid.find('1') == std::string::npos) {
+        return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: de derde regel bevat geen "
+                                       "enkel blokje (1)."),
+                     fileName);
+    }
+    return std::nullopt;
 }
 
-
-std::string LongLineFault(int line) {
+PlayerText LongLineFault(int line, const std::string& fileName) {
     const std::string limit = std::to_string(kLayoutNameLimit);
-    if (line == 1) return "de eerste regel telt meer dan " + limit + " tekens.";
-    return "de naam op de tweede regel telt meer dan " + limit + " tekens.";
+    if (line == 1) {
+        return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: de eerste regel telt meer "
+                                       "dan %2 tekens."),
+                     fileName, {limit});
+    }
+    return Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is beschadigd: de naam op de tweede regel telt "
+                                   "meer dan %2 tekens."),
+                 fileName, {limit});
 }
 
 std::optional<LayoutFile> ReadLayout(const std::optional<Lines>& lines, const std::string& fileName,
-                                     std::string& error) {
+                                     PlayerText& error) {
     if (!lines) {
-        error = "Het opstellingsbestand " + Quoted(fileName) + " kan niet gelezen worden.";
+        error = Unreadable(fileName);
         return std::nullopt;
     }
-    std::string fault;
     if (lines->tooLong) {
-        fault = LongLineFault(lines->tooLong);
-    } else if (lines->text.size() < 3) {
-        error = "Het opstellingsbestand " + Quoted(fileName) + " is onvolledig: het telt " +
-                std::to_string(lines->text.size()) + " regel(s) in plaats van 3.";
+        error = LongLineFault(lines->tooLong, fileName);
         return std::nullopt;
-    } else {
-        fault = CheckGrid(lines->text[2]);
     }
-    if (!fault.empty()) {
-        error = "Het opstellingsbestand " + Quoted(fileName) + " is beschadigd: " + fault;
+    if (lines->text.size() < 3) {
+        error = Fault(KW_TEXT("Layout", "Het opstellingsbestand \"%1\" is onvolledig: het telt %2 regel(s) in "
+                                        "plaats van 3."),
+                      fileName, {std::to_string(lines->text.size())});
+        return std::nullopt;
+    }
+    if (auto fault = CheckGrid(lines->text[2], fileName)) {
+        error = std::move(*fault);
         return std::nullopt;
     }
     return LayoutFile{lines->text[1], lines->text[2]};
@@ -160,12 +174,12 @@ std::optional<std::string> NameOf(const std::optional<Lines>& lines) {
 
 }  // namespace
 
-std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, std::string& error) {
+std::optional<LayoutFile> ReadLayoutFile(const std::filesystem::path& file, PlayerText& error) {
     return ReadLayout(ReadLines(file, 3), file.filename().string(), error);
 }
 
 std::optional<LayoutFile> ReadLayoutFile(std::istream& in, const std::string& fileName,
-                                         std::string& error) {
+                                         PlayerText& error) {
     return ReadLayout(ReadLines(in, 3), fileName, error);
 }
 
@@ -187,9 +201,9 @@ int16_t StoreLayoutGrid(const std::string& grid, Grid& target) {
 }
 
 bool LoadLayout(Board& board, const std::filesystem::path& layoutDir, const std::string& fileName,
-                std::string& error) {
+                PlayerText& error) {
     if (!IsBareFileName(fileName)) {
-        error = "Het opstellingsbestand \"" + fileName + "\" kan niet gelezen worden.";
+        error = Unreadable(fileName);
         return false;
     }
     const auto layout = ReadLayoutFile(layoutDir / fileName, error);

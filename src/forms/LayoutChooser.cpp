@@ -119,10 +119,10 @@ void FillList(Program& p, LayoutChooserModel& m) {
     m.notRead.clear();
     m.lstOpstellingen = ListBox{};
     for (const auto& file : ListLayoutFiles(p.ports.directory, p.paths.LayoutDirs(), kLayoutPattern)) {
-        std::string error;
+        PlayerText error;
         const auto layout = ReadLayoutFile(file, error);
         if (!layout) {  // a broken file is not offered
-            m.notRead.push_back(error);
+            m.notRead.push_back(Shown(p.texts, error));
             continue;
         }
         m.fileBestand.push_back(file.filename().string());
@@ -133,7 +133,7 @@ void FillList(Program& p, LayoutChooserModel& m) {
         m.entries.push_back({layout.name, layout.origin == ImportOrigin::Kde ? LayoutGroup::Kde : LayoutGroup::Gnome,
                              layout.key});
     }
-    m.notRead.insert(m.notRead.end(), p.imported.refusals.begin(), p.imported.refusals.end());
+    for (const ImportRefusal& refusal : p.imported.refusals) m.notRead.push_back(RefusalLine(p.texts, refusal));
     std::stable_sort(m.entries.begin(), m.entries.end(), EntryOrder);
     ShowRows(m);
     const std::size_t count = m.notRead.size();
@@ -274,10 +274,10 @@ void ShowPreview(Program& p, LayoutChooserModel& m, const std::string& name) {
         ShowEmptyPreview(p, m, m.lstOpstellingen.items.empty() ? "" : p.texts.Text("frmOpstelling", kLayoutGoneText));
         return;
     }
-    std::string error;
+    PlayerText error;
     const auto layout = ReadLayoutFile(LayoutPath(p, *file), error);
     if (!layout) {
-        ShowEmptyPreview(p, m, error);
+        ShowEmptyPreview(p, m, Shown(p.texts, error));
         return;
     }
     ShowGridPreview(p, m, layout->grid);

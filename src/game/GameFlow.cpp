@@ -170,13 +170,14 @@ void PlayClickEffect(Program& p, ClickOutcome outcome) {
 }
 
 // A layout file of our own or an imported layout by its key.
-bool LoadAnyLayout(Program& p, const std::string& layoutFile, std::string& error) {
+bool LoadAnyLayout(Program& p, const std::string& layoutFile, PlayerText& error) {
     if (!IsImportKey(layoutFile)) {
         return LoadLayout(p.board, LayoutDirOf(p.paths.LayoutDirs(), layoutFile), layoutFile, error);
     }
     const ImportedLayout* layout = FindImportedLayout(p.imported, layoutFile);
     if (layout == nullptr) {
-        error = "De opstelling \"" + p.settings.LayoutName + "\" werd niet meer gevonden.";
+        error = {"frmKwintel", KW_TEXT("frmKwintel", "De opstelling \"%1\" werd niet meer gevonden."),
+                 {p.settings.LayoutName}};
         return false;
     }
     p.board.TilesLeft = StoreLayoutGrid(layout->grid, p.board.CellGrid);
@@ -223,9 +224,9 @@ bool BeginGame(Program& p, int32_t mode, const std::string& layoutFile) {
         AbandonGame(p);
         return false;
     }
-    std::string error;
+    PlayerText error;
     if (!LoadAnyLayout(p, layoutFile, error)) {
-        p.ports.dialogs.Message(error, p.texts.Text("frmKwintel", kLoadErrorTitle), MessageIcon::Critical);
+        p.ports.dialogs.Message(Shown(p.texts, error), p.texts.Text("frmKwintel", kLoadErrorTitle), MessageIcon::Critical);
         AbandonGame(p);
         return false;
     }

@@ -142,10 +142,10 @@ void EditorCopyClick(Program& p, LayoutEditorModel& m) {
     if (IsImportKey(file)) {
         if (const ImportedLayout* layout = FindImportedLayout(p.imported, file)) StartEditing(m, layout->grid);
     } else if (IsBareFileName(file)) {
-        std::string error;
+        PlayerText error;
         const auto layout = ReadLayoutFile(LayoutDirOf(p.paths.LayoutDirs(), file) / file, error);
         if (!layout) {
-            Say(m, error);
+            Say(m, Shown(p.texts, error));
             return;
         }
         StartEditing(m, layout->grid);

@@ -336,7 +336,7 @@ bool Parse(const std::string& text, Saved& s) {
 
 bool LayoutStillFits(Program& p, const Saved& s, std::string& why) {
     Board loaded = p.board;
-    std::string error;
+    PlayerText error;
     const auto dir = LayoutDirOf(p.paths.LayoutDirs(), s.layoutFile);
     if (!LoadLayout(loaded, dir, s.layoutFile, error)) {
         why = "Het opstellingsbestand \"" + s.layoutFile + "\" van het vorige spel is er niet meer.";

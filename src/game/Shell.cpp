@@ -88,7 +88,11 @@ void IntroTimer(Program& p) {
 
 void ReadDesktopLayouts(Program& p) {
     p.imported = ReadImportedLayouts(p.paths.desktopDataDirs);
-    for (const std::string& refusal : p.imported.refusals) std::clog << "kwintel: opstelling niet gelezen: " << refusal << '\n';
+    for (const ImportRefusal& refusal : p.imported.refusals) {
+        std::clog << "kwintel: "
+                  << FillIn(p.texts.Text("frmKwintel", "opstelling niet gelezen: %1"), {RefusalLine(p.texts, refusal)})
+                  << '\n';
+    }
 }
 
 void FormLoad(Program& p) {

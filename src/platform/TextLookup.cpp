@@ -1,5 +1,6 @@
 #include "platform/TextLookup.h"
 
+#include <ostream>
 #include <vector>
 
 namespace kw {
@@ -13,7 +14,10 @@ const char* CodeOfLanguage(Language language) {
 }
 
 std::string FillIn(const std::string& text, std::initializer_list<std::string> arguments) {
-    const std::vector<std::string> args(arguments);
+    return FillIn(text, std::vector<std::string>(arguments));
+}
+
+std::string FillIn(const std::string& text, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -27,6 +31,15 @@ std::string FillIn(const std::string& text, std::initializer_list<std::string> a
         }
     }
     return out;
+}
+
+std::string Shown(const TextLookup& texts, const PlayerText& text) {
+    if (text.empty()) return {};
+    return FillIn(texts.Text(text.context, text.source), text.arguments);
+}
+
+std::ostream& operator<<(std::ostream& out, const PlayerText& text) {
+    return out << Shown(SourceTexts{}, text);
 }
 
 }  // namespace kw

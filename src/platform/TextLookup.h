@@ -5,11 +5,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
+#include <vector>
 
 // Marks a Dutch text where it is declared (a model's initialiser, a constant) so that the
 // translation tools find it; the lookup itself happens where the text is shown. The context
-// is the name of the window the text belongs to.
+// is the name of the window the text belongs to, or for a text that several windows show,
+// the name of the part of the core that composes it ("Layout", "ImportedLayouts").
 #define KW_TEXT(context, source) source
 
 namespace kw {
@@ -42,5 +45,23 @@ public:
 // `text` with "%1", "%2", ... replaced by the arguments, in one pass (an argument holding
 // "%2" stays as it is).
 std::string FillIn(const std::string& text, std::initializer_list<std::string> arguments);
+std::string FillIn(const std::string& text, const std::vector<std::string>& arguments);
+
+// A text for the player composed where no lookup is at hand (the readers of layout files):
+// the Dutch source as marked with KW_TEXT in `context`, and the arguments of its "%1", "%2",
+// ... The part that shows it looks it up with Shown().
+struct PlayerText {
+    const char* context = "";
+    const char* source = nullptr;  // nullptr: no text
+    std::vector<std::string> arguments;
+
+    bool empty() const { return source == nullptr; }
+};
+
+// The text in the language of `texts`, its arguments filled in; empty for no text.
+std::string Shown(const TextLookup& texts, const PlayerText& text);
+
+// The Dutch text, as a diagnostic in a test or a tool would print it.
+std::ostream& operator<<(std::ostream& out, const PlayerText& text);
 
 }  // namespace kw

@@ -141,11 +141,13 @@ void frmOpstellingMaken::Build() {
                 EditorSaveClick(program_, model_);
                 Sync();
             });
-    connect(MakeButton(this, "cmdSluiten", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Sluiten"), {kClientWidth - kMargin - 96, row2, 96, kRowHeight}),
-            &QPushButton::clicked, this, [this] {
-                model_.closed = true;
-                accept();
-            });
+    auto* sluiten = MakeButton(this, "cmdSluiten", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Sluiten"),
+                               {kClientWidth - kMargin - 96, row2, 96, kRowHeight});
+    connect(sluiten, &QPushButton::clicked, this, [this] {
+        model_.closed = true;
+        accept();
+    });
+    SetEscapeButton(sluiten);
 
     lblMelding_ = new QLabel(this);
     lblMelding_->setObjectName(QStringLiteral("lblMelding"));

@@ -38,7 +38,7 @@ TEST(DealFailureRates, DISABLED_OfEveryShippedLayout) {
     ClockRandom random;
     for (const std::string& file : files) {
         Board board = test::BoardWith({});
-        std::string error;
+        PlayerText error;
         ASSERT_TRUE(LoadLayout(board, dir, file, error)) << error;
         FailureCount failures;
         for (long n = 0; n < deals; ++n) {

@@ -41,7 +41,7 @@ const PinnedDeal kPinned[] = {
 Board LoadShipped(const std::string& file) {
     Board board;
     InitBoard(board, PlayFieldSize{981, 677});
-    std::string error;
+    PlayerText error;
     EXPECT_TRUE(LoadLayout(board, std::filesystem::path(KWINTEL_DATA_DIR) / "Data2", file, error)) << error;
     return board;
 }

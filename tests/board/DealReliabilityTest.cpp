@@ -110,7 +110,7 @@ TEST(DealReliability, EveryClassicDealClearsTheBoardInDealingOrder) {
 TEST(DealReliability, TheShippedClassicLayoutDealsAsTheTurtle) {
     const std::filesystem::path layouts = std::filesystem::path(KWINTEL_DATA_DIR) / "Data2";
     Board board = test::BoardWith({});
-    std::string error;
+    PlayerText error;
     ASSERT_TRUE(LoadLayout(board, layouts, "Klassiek.lay", error)) << error;
     ASSERT_EQ(board.TilesLeft, 144);
     const int perLayer[] = {87, 36, 16, 4, 1};

@@ -52,8 +52,9 @@ struct Case {
 };
 
 void Check(const Case& c, const ParsedLayout& parsed) {
-    std::string refusal;
-    const auto grid = PlaceImportedTiles(parsed, refusal);
+    PlayerText reason;
+    const auto grid = PlaceImportedTiles(parsed, reason);
+    const std::string refusal = Shown(SourceTexts{}, reason);
     if (c.refusal.empty()) {
         ASSERT_TRUE(grid.has_value()) << c.what << ": " << refusal;
         EXPECT_EQ(grid->size(), 3400u) << c.what;
@@ -135,16 +136,16 @@ TEST(GnomeMap, ReadsTileElementsAndEveryReasonToLeaveAMap) {
         {"empty", Map(""), {}, "geen blokjes"},
     };
     for (const Case& c : cases) {
-        std::string fault;
+        PlayerText fault;
         const std::vector<GnomeMap> maps = ParseGnomeMaps(c.text, fault);
         ASSERT_EQ(maps.size(), 1u) << c.what;
-        EXPECT_EQ(fault, "") << c.what;
+        EXPECT_TRUE(fault.empty()) << c.what << ": " << fault;
         Check(c, maps[0].layout);
     }
 }
 
 TEST(GnomeMap, NamesMapsAndReportsBrokenMarkup) {
-    std::string fault;
+    PlayerText fault;
     const auto maps = ParseGnomeMaps(
         "<?xml version=\"1.0\"?><mahjongg><map name=\"Tom &amp; Jerry\" scorename=\"tj\"><tile x=\"0\" y=\"0\"/>"
         "<tile x=\"2\" y=\"0\"/></map><map name=\"Tweede\"></map><map name=\"Half\"><tile x=\"1",
@@ -154,7 +155,7 @@ TEST(GnomeMap, NamesMapsAndReportsBrokenMarkup) {
     EXPECT_EQ(maps[0].scoreName, "tj");
     EXPECT_EQ(maps[0].layout.tiles.size(), 2u);
     EXPECT_EQ(maps[1].name, "Tweede");
-    EXPECT_NE(fault.find("onleesbare opmaak"), std::string::npos) << fault;
+    EXPECT_EQ(Shown(SourceTexts{}, fault), "onleesbare opmaak bij teken 161");
 }
 
 TEST(DesktopDataDirs, TheHomeFirstThenTheSystemsWithTheirDefaults) {
@@ -216,7 +217,9 @@ TEST_F(DesktopDirs, ReadsBothGamesNamesThemByOriginAndSaysWhatIsLeftOut) {
     EXPECT_EQ(keys, (std::vector<std::string>{"KDE:eigen.layout", "KDE:zonder.layout", "GNOME:mahjongg.map:wolk"}));
     EXPECT_EQ(catalog.layouts[0].tiles, 2);
     EXPECT_EQ(catalog.layouts[2].tiles, 4);
-    EXPECT_EQ(catalog.refusals,
+    std::vector<std::string> refusals;
+    for (const ImportRefusal& r : catalog.refusals) refusals.push_back(RefusalLine(SourceTexts{}, r));
+    EXPECT_EQ(refusals,
               (std::vector<std::string>{"KDE groot.layout \"groot (KDE)\": het bestand is groter dan 1024 kB",
                                         "KDE oneven.layout \"Oneven (KDE)\": een oneven aantal blokjes (3)",
                                         "GNOME mahjongg.map \"Toren (GNOME)\": meer dan vijf lagen"}));

@@ -9,6 +9,9 @@
 namespace kw {
 namespace {
 
+// The message as a Dutch player reads it.
+std::string Dutch(const PlayerText& text) { return Shown(SourceTexts{}, text); }
+
 std::string EmptyGrid() { return std::string(kLayoutGridLength, '0'); }
 
 // Character position (1-based) of a cell in the grid line.
@@ -24,7 +27,7 @@ protected:
     }
     test::TempDir dir;
     Board board;
-    std::string error;
+    PlayerText error;
 };
 
 TEST_F(LayoutFiles, MapsTheFirstAndLastCharactersToTheirCells) {
@@ -117,9 +120,10 @@ TEST_P(RefusedLayouts, AreRefusedWithAMessageNamingTheFileAndChangeNothing) {
     const Grid before = board.CellGrid;
 
     EXPECT_FALSE(LoadLayout(board, dir.path(), c.fileName, error));
-    EXPECT_NE(error.find(c.messagePart), std::string::npos) << error;
-    EXPECT_NE(error.find(std::filesystem::path(c.fileName).filename().string()), std::string::npos)
-        << error;
+    const std::string message = Dutch(error);
+    EXPECT_NE(message.find(c.messagePart), std::string::npos) << message;
+    EXPECT_NE(message.find(std::filesystem::path(c.fileName).filename().string()), std::string::npos)
+        << message;
     EXPECT_EQ(board.CellGrid.cells, before.cells);
     EXPECT_EQ(board.TilesLeft, 2);
 }
@@ -158,9 +162,9 @@ TEST_F(LayoutFiles, ALineWithoutEndIsRefusedWithoutReadingItAll) {
         EndlessLine names(c.head), whole(c.head);
         std::istream nameStream(&names), wholeStream(&whole);
         EXPECT_FALSE(ReadLayoutName(nameStream)) << c.what;
-        std::string fault;
+        PlayerText fault;
         EXPECT_FALSE(ReadLayoutFile(wholeStream, "eindeloos.lay", fault)) << c.what;
-        EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
+        EXPECT_NE(Dutch(fault).find(c.fault), std::string::npos) << fault;
         for (const std::size_t given : {names.given, whole.given})
             EXPECT_LT(given, c.head.size() + kLayoutNameLimit + 2 * 4096) << c.what;
     }
@@ -169,7 +173,7 @@ TEST_F(LayoutFiles, ALineWithoutEndIsRefusedWithoutReadingItAll) {
     head.resize(head.size() - 2);
     EndlessLine grid(head);
     std::istream gridStream(&grid);
-    std::string fault;
+    PlayerText fault;
     EXPECT_TRUE(ReadLayoutFile(gridStream, "lang.lay", fault)) << fault;
     EXPECT_LT(grid.given, head.size() + 4096);
 }
@@ -182,20 +186,20 @@ TEST_F(LayoutFiles, ANameLongerThanTheSettingsCanHoldIsRefused) {
         const std::string text = "kwintel\r\n" + name + WithTileAt(1, 1, 1).substr(4);
         Write("lang.lay", text);
         const bool fits = length <= kLayoutNameLimit;
-        error.clear();
+        error = {};
         EXPECT_EQ(LoadLayout(board, dir.path(), "lang.lay", error), fits) << length;
         EXPECT_EQ(ReadLayoutName(dir.path() / "lang.lay").has_value(), fits) << length;
         std::istringstream stream(text), nameOnly(text);
-        std::string streamError;
+        PlayerText streamError;
         EXPECT_EQ(ReadLayoutFile(stream, "lang.lay", streamError).has_value(), fits) << length;
         EXPECT_EQ(ReadLayoutName(nameOnly).has_value(), fits) << length;
         if (fits) {
             EXPECT_EQ(ReadLayoutName(dir.path() / "lang.lay"), name);
             continue;
         }
-        EXPECT_EQ(error, "Het opstellingsbestand \"lang.lay\" is beschadigd: de naam op de tweede regel "
-                         "telt meer dan 65535 tekens.");
-        EXPECT_EQ(streamError, error);
+        EXPECT_EQ(Dutch(error), "Het opstellingsbestand \"lang.lay\" is beschadigd: de naam op de tweede regel "
+                                "telt meer dan 65535 tekens.");
+        EXPECT_EQ(Dutch(streamError), Dutch(error));
     }
 }
 

@@ -755,7 +755,7 @@ std::vector<Tile> TilesOf(const std::string& grid) {
 }
 
 kw::LayoutFile ReadLayout(const std::string& file) {
-    std::string error;
+    kw::PlayerText error;
     const auto layout = kw::ReadLayoutFile(kData / "Data2" / file, error);
     EXPECT_TRUE(layout.has_value()) << file << ": " << error;
     return layout.value_or(kw::LayoutFile{});
@@ -857,7 +857,7 @@ private:
 TEST_P(ShippedLayout, DealsTenThousandTimesWithoutFailure) {
     kw::Board board;
     kw::InitBoard(board, {981, 677});
-    std::string error;
+    kw::PlayerText error;
     ASSERT_TRUE(kw::LoadLayout(board, kData / "Data2", GetParam(), error)) << error;
     const kw::Grid loaded = board.CellGrid;
     int failures = 0;
@@ -880,7 +880,7 @@ TEST_P(ShippedLayout, DealsTenThousandTimesWithoutFailure) {
 TEST_P(ShippedLayout, AThousandDealsAreProvenWinnable) {
     kw::Board board;
     kw::InitBoard(board, {981, 677});
-    std::string error;
+    kw::PlayerText error;
     ASSERT_TRUE(kw::LoadLayout(board, kData / "Data2", GetParam(), error)) << error;
     int proven = 0;
     for (unsigned seed = 1; seed <= 1000; ++seed) {

@@ -122,7 +122,7 @@ TEST_F(LayoutChooser, CountsOfTheShippedLayoutsMatchTheirFilesAndTheRule) {
     Open();
     ASSERT_GE(m.lstOpstellingen.items.size(), 5u);
     for (const auto& entry : fs::directory_iterator(dir.path() / "Data2")) {
-        std::string error;
+        PlayerText error;
         const auto layout = ReadLayoutFile(entry.path(), error);
         ASSERT_TRUE(layout) << error;
         Grid grid;

@@ -158,7 +158,7 @@ public:
 TEST_F(SavedLayouts, ASavedLayoutIsAFileOfThePlayersThatTheChooserOffers) {
     m.txtNaam = "Mijn rij";
     ASSERT_TRUE(EditorSaveClick(p, m)) << m.lblMelding.caption;
-    std::string error;
+    PlayerText error;
     const auto file = ReadLayoutFile(Own("Mijn rij.lay"), error);
     ASSERT_TRUE(file.has_value()) << error;
     EXPECT_EQ(file->name, "Mijn rij");

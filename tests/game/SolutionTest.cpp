@@ -268,7 +268,7 @@ TEST(DealAnewTest, KeepsThePlacesAndTheCodesAndTheNewBoardIsWinnable) {
     for (const char* layout : {"Klassiek.lay", "Piramide.lay", "Toren.lay", "Vlinder.lay", "Brug.lay"}) {
         Board loaded;
         InitBoard(loaded, {981, 677});
-        std::string error;
+        PlayerText error;
         ASSERT_TRUE(LoadLayout(loaded, dir, layout, error)) << error;
         for (uint32_t seed : {1u, 2u, 3u}) {
             Board board = loaded;

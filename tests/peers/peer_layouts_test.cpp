@@ -42,7 +42,8 @@ TEST(PeerLayouts, EveryOneIsImportedOrLeftOutWithItsReason) {
     for (const ImportedLayout& layout : catalog.layouts) ++fit[layout.origin];
     std::cout << "imported: " << fit[ImportOrigin::Kde] << " KDE, " << fit[ImportOrigin::Gnome] << " GNOME; left out: "
               << catalog.refusals.size() << "\n";
-    for (const std::string& refusal : catalog.refusals) {
+    for (const kw::ImportRefusal& refused : catalog.refusals) {
+        const std::string refusal = kw::RefusalLine(kw::SourceTexts{}, refused);
         std::cout << "  left out: " << refusal << "\n";
         EXPECT_NE(refusal.find("\": "), std::string::npos) << "names the layout and says why: " << refusal;
     }

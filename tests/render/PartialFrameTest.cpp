@@ -25,7 +25,7 @@ struct Place {
 // The classic layout of the data tree, every anchor given the deck's codes in paint order.
 Board LayeredBoard() {
     Board board = EmptyBoard();
-    std::string error;
+    PlayerText error;
     EXPECT_TRUE(LoadLayout(board, std::string(KWINTEL_DATA_DIR) + "/Data2", "Klassiek.lay", error)) << error;
     int n = 0;
     for (int layer = 1; layer <= kTopLayer; ++layer)

@@ -73,7 +73,7 @@ inline std::filesystem::path LayoutDir(const std::filesystem::path& data) { retu
 inline Board LoadTurtle(const std::filesystem::path& data) {
     Board board;
     InitBoard(board, {981, 677});
-    std::string error;
+    PlayerText error;
     if (!LoadLayout(board, LayoutDir(data), "Klassiek.lay", error)) board.TilesLeft = 0;
     return board;
 }

@@ -369,7 +369,7 @@ TEST(SolverTest, EveryDealOfEveryShippedLayoutIsWinnable) {
         ++layouts;
         Board board;
         InitBoard(board, {981, 677});
-        std::string error;
+        PlayerText error;
         ASSERT_TRUE(LoadLayout(board, dir, entry.path().filename().string(), error)) << error;
         SeededRandom random(static_cast<uint32_t>(layouts));
         RecordingDialogs dialogs;

@@ -1,6 +1,8 @@
-// The layout chooser and the tile overview show their models and forward their events.
+// The layout chooser, the layout editor and the tile overview show their models and forward
+// their events.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include "ui/QtDialogs.h"
 #include "ui/frmBlokjes.h"
 #include "ui/frmOpstelling.h"
+#include "ui/frmOpstellingMaken.h"
 
 using namespace kw;
 
@@ -166,6 +169,27 @@ private slots:
         QVERIFY(sluiten->hasFocus());
         QTest::keyClick(&window, Qt::Key_Escape);  // presses "Sluiten"
         QVERIFY(!window.isVisible());
+    }
+
+    // Escape closes the editor as "Sluiten" does, from the field and from the name alike.
+    void editorClosesWithEscapeThroughSluiten() {
+        for (const char* focused : {"field", "txtNaam"}) {
+            World w;
+            ui::frmOpstellingMaken window(w.p);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QWidget* target = QApplication::focusWidget();
+            if (std::string(focused) == "txtNaam") {
+                target = Child<QLineEdit>(window, "txtNaam");
+                target->setFocus();
+            }
+            QVERIFY2(target != nullptr && target->window() == &window, focused);
+            QVERIFY(!window.model().closed);
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY2(!window.isVisible(), focused);
+            QVERIFY2(window.model().closed, focused);
+            QCOMPARE(window.result(), int(QDialog::Accepted));
+        }
     }
 
     // The dialogs port opens both windows modally and returns when they close.
