@@ -723,6 +723,10 @@ Without tiles no game can be started.</translation>
         <source>Waarom ?</source>
         <translation>Why ?</translation>
     </message>
+    <message>
+        <source>NIET GELEZEN OPSTELLINGEN</source>
+        <translation>LAYOUTS NOT READ</translation>
+    </message>
 </context>
 <context>
     <name>frmOpstellingMaken</name>

@@ -229,7 +229,7 @@ void WaaromClick(Program& p, const LayoutChooserModel& m) {
     if (m.notRead.empty()) return;
     std::string text;
     for (const std::string& line : m.notRead) text += (text.empty() ? "" : "\r\n") + line;
-    p.ports.dialogs.Message(text, kNotReadTitle, MessageIcon::Information);
+    p.ports.dialogs.Message(text, p.texts.Text("frmOpstelling", kNotReadTitle), MessageIcon::Information);
 }
 
 void BackgroundCheckClick(Program& p, LayoutChooserModel& m, bool checked) {

@@ -54,7 +54,7 @@ struct ChooserEntry {
     bool operator==(const ChooserEntry&) const = default;
 };
 
-inline constexpr const char* kNotReadTitle = "NIET GELEZEN OPSTELLINGEN";
+inline constexpr const char* kNotReadTitle = KW_TEXT("frmOpstelling", "NIET GELEZEN OPSTELLINGEN");
 
 struct LayoutChooserModel {
     std::string caption = KW_TEXT("frmOpstelling", "  KWINTEL  :  EEN OPSTELLING KIEZEN");
