@@ -109,7 +109,9 @@ TEST_F(LayoutTexts, ABrokenLayoutFileIsToldInTheLanguageOfTheRunWhereverItShows)
             EXPECT_EQ(StartBox(), expected);
             EXPECT_EQ(EditorCopy(), expected);
             // The chooser lists only the files there are.
-            if (!c.bytes.empty()) EXPECT_EQ(WhyBox(), expected);
+            if (!c.bytes.empty()) {
+                EXPECT_EQ(WhyBox(), expected);
+            }
         }
         std::filesystem::remove(dir.path() / "Data2" / c.file);
     }
