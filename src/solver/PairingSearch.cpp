@@ -126,6 +126,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
         again = false;
         opens = 0;
         wide = -1;
+        marks_.Clear();
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
             const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
             if (here.Empty()) continue;
@@ -146,12 +147,14 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 } else {
                     o.cls = c;
                     ++opens;
+                    marks_.Ask(static_cast<int>(c));
                 }
             } else if (wide < 0) {
                 wide = static_cast<int>(c);
+                marks_.Ask(wide);
             }
         }
-        if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
+        if (!Plays(p, node.bonds, freedAt, &marks_)) return Outcome::Lost;
         if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
         for (int k = 0; k < opens; ++k) {
             const Open& o = open[k];
@@ -160,7 +163,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 if (!(mask >> w & 1)) continue;
                 BindWay(node.bonds, o.t, w);
                 ++s_.nodes;
-                const bool out = Plays(p, node.bonds, nullptr);
+                const bool out = PlaysFrom(static_cast<int>(o.cls), p, node.bonds);
                 for (int i : o.t) node.bonds.fixed.Remove(i);
                 if (out) break;
                 mask = static_cast<uint8_t>(mask & ~(1 << w));
@@ -170,22 +173,23 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
             if (std::has_single_bit(mask)) again = true;
         }
         if (wide >= 0 && !again) {
-            // The partners of the first unbound tile of the wide class that play out.
-            int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
-            (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
-            for (int i = 1; i < n; ++i) {
-                if (!CanPair(t[0], t[i])) continue;
-                node.bonds.Bind(t[0], t[i]);
+            // The partners that play out of the tile of the wide class freed last.
+            int t[kMostSolverTiles], n = 0;
+            const int pick = WideTiles(p, node.bonds, static_cast<std::size_t>(wide), freedAt, t, n);
+            int kept = -1, survivors = 0;
+            for (int i = 0; i < n; ++i) {
+                if (i == pick || !CanPair(t[pick], t[i])) continue;
+                node.bonds.Bind(t[pick], t[i]);
                 ++s_.nodes;
-                const bool out = Plays(p, node.bonds, nullptr);
-                node.bonds.fixed.Remove(t[0]);
+                const bool out = PlaysFrom(wide, p, node.bonds);
+                node.bonds.fixed.Remove(t[pick]);
                 node.bonds.fixed.Remove(t[i]);
                 if (out) ++survivors, kept = t[i];
                 if (survivors > 1) break;
             }
             if (survivors == 0) return Outcome::Lost;
             if (survivors == 1) {
-                node.bonds.Bind(t[0], kept);
+                node.bonds.Bind(t[pick], kept);
                 if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
                 again = true;
             }
@@ -198,11 +202,37 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
     return outcome;
 }
 
+// The tiles of a wide class not bound, into t[0..n), and which of them to find a partner
+// for: the one the relaxed play freed last, whose partners are fewest.
+inline int PairingSearch::WideTiles(const Position& p, const Bonds& bonds, std::size_t c, const uint16_t freedAt[],
+                                    int t[], int& n) const {
+    n = 0;
+    (p.left & board_.classes[c]).Without(bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+    int pick = 0;
+    for (int i = 1; i < n; ++i) {
+        if (freedAt[t[i]] > freedAt[t[pick]]) pick = i;
+    }
+    return pick;
+}
+
 // The relaxed play of the search over bonds. The classes of the tiles a play leaves
 // on the board gain weight, so that the search binds first what keeps losing.
-inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks) {
     TileSet rest;
-    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest, marks)) return true;
+    Weigh(rest);
+    return false;
+}
+
+// The same as Plays, gone on from the mark of class cls of the last play with marks.
+inline bool PairingSearch::PlaysFrom(int cls, const Position& p, const Bonds& bonds) {
+    TileSet rest;
+    if (play_.PlaysOutFrom(marks_, cls, p, bonds, &rest)) return true;
+    Weigh(rest);
+    return false;
+}
+
+inline void PairingSearch::Weigh(const TileSet& rest) {
     rest.ForEach([&](int t) {
         if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_;
     });
@@ -211,7 +241,6 @@ inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t
         for (double& w : weight_) w *= 1e-100;
         gain_ *= 1e-100;
     }
-    return false;
 }
 
 // A key of the pairs bound, for the table of bonds that lose.
@@ -224,12 +253,13 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
+// Binds the classes of four tiles first, and a wide class only when none of those is left:
+// a wide class has many more ways, and the relaxed play treats its tiles not bound loosely
+// but soundly, so the search decides the rest before it.
 inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
-               const uint16_t freedAt[]) {
+                                     const uint16_t freedAt[]) {
     bool cut = false;
-    double heaviest = -1;
-    for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
-    if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
+    if (opens > 0) {
         // The class whose tiles the relaxed play frees last, its ways soonest first.
         int pick = 0;
         double best = -1;
@@ -260,14 +290,18 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, con
             if (s_.Cut()) return Outcome::Open;
         }
     } else {
-        // More than four tiles of a class unbound: the partners of the first of them.
+        // The partners of the tile of the wide class freed last, soonest freed first.
         const std::size_t c = static_cast<std::size_t>(wide);
         int t[kMostSolverTiles], n = 0;
-        (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
-        for (int i = 1; i < n; ++i) {
-            if (!CanPair(t[0], t[i])) continue;
+        const int pick = WideTiles(p, node.bonds, c, freedAt, t, n);
+        int partners[kMostSolverTiles], m = 0;
+        for (int i = 0; i < n; ++i) {
+            if (i != pick && CanPair(t[pick], t[i])) partners[m++] = t[i];
+        }
+        std::stable_sort(partners, partners + m, [&](int a, int b) { return freedAt[a] < freedAt[b]; });
+        for (int i = 0; i < m; ++i) {
             Pairing child = node;
-            child.bonds.Bind(t[0], t[i]);
+            child.bonds.Bind(t[pick], partners[i]);
             if (c < child.ways.size()) child.ways[c] = 7;
             const Outcome outcome = SearchNode(p, child);
             if (outcome == Outcome::Won) return outcome;

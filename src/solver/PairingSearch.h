@@ -55,8 +55,11 @@ private:
     Outcome SearchNode(const Position& p, Pairing node);
     Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
                    const uint16_t freedAt[]);
-    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]);
+    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks = nullptr);
+    bool PlaysFrom(int cls, const Position& p, const Bonds& bonds);
+    void Weigh(const TileSet& rest);
     uint64_t KeyOf(const Bonds& bonds) const;
+    int WideTiles(const Position& p, const Bonds& bonds, std::size_t c, const uint16_t freedAt[], int t[], int& n) const;
 
     Search& s_;
     const SolverBoard& board_;
@@ -64,6 +67,7 @@ private:
     LostTable lostBonds_;         // bonds of the board after its first safe removals that lose
     std::vector<double> weight_;  // per class, how often it was left on the board
     double gain_ = 1;
+    PlayMarks marks_;  // of the last play of a node, for the plays that try its open classes
 };
 
 }  // namespace kw
