@@ -122,6 +122,9 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
     int opens = 0;
     int wide = -1;  // a class with more than four tiles unbound
     uint16_t freedAt[kMostSolverTiles];
+    // The long last round tries every way of each open class, the short ones stop at the
+    // first way that plays out.
+    const bool everyWay = s_.LastRound();
     for (bool again = true; again;) {
         again = false;
         opens = 0;
@@ -165,31 +168,30 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 ++s_.nodes;
                 const bool out = PlaysFrom(static_cast<int>(o.cls), p, node.bonds);
                 for (int i : o.t) node.bonds.fixed.Remove(i);
-                if (out) break;
-                mask = static_cast<uint8_t>(mask & ~(1 << w));
+                if (out && !everyWay) break;
+                if (!out) mask = static_cast<uint8_t>(mask & ~(1 << w));
             }
             if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
             if (mask == 0) return Outcome::Lost;
             if (std::has_single_bit(mask)) again = true;
         }
         if (wide >= 0 && !again) {
-            // The partners that play out of the tile of the wide class freed last.
-            int t[kMostSolverTiles], n = 0;
-            const int pick = WideTiles(p, node.bonds, static_cast<std::size_t>(wide), freedAt, t, n);
-            int kept = -1, survivors = 0;
-            for (int i = 0; i < n; ++i) {
-                if (i == pick || !CanPair(t[pick], t[i])) continue;
-                node.bonds.Bind(t[pick], t[i]);
+            // The partners of the first unbound tile of the wide class that play out.
+            int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
+            (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            for (int i = 1; i < n; ++i) {
+                if (!CanPair(t[0], t[i])) continue;
+                node.bonds.Bind(t[0], t[i]);
                 ++s_.nodes;
                 const bool out = PlaysFrom(wide, p, node.bonds);
-                node.bonds.fixed.Remove(t[pick]);
+                node.bonds.fixed.Remove(t[0]);
                 node.bonds.fixed.Remove(t[i]);
                 if (out) ++survivors, kept = t[i];
                 if (survivors > 1) break;
             }
             if (survivors == 0) return Outcome::Lost;
             if (survivors == 1) {
-                node.bonds.Bind(t[pick], kept);
+                node.bonds.Bind(t[0], kept);
                 if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
                 again = true;
             }
@@ -200,19 +202,6 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
     const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
     if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
     return outcome;
-}
-
-// The tiles of a wide class not bound, into t[0..n), and which of them to find a partner
-// for: the one the relaxed play freed last, whose partners are fewest.
-inline int PairingSearch::WideTiles(const Position& p, const Bonds& bonds, std::size_t c, const uint16_t freedAt[],
-                                    int t[], int& n) const {
-    n = 0;
-    (p.left & board_.classes[c]).Without(bonds.fixed).ForEach([&](int v) { t[n++] = v; });
-    int pick = 0;
-    for (int i = 1; i < n; ++i) {
-        if (freedAt[t[i]] > freedAt[t[pick]]) pick = i;
-    }
-    return pick;
 }
 
 // The relaxed play of the search over bonds. The classes of the tiles a play leaves
@@ -253,24 +242,26 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
-// Binds the classes of four tiles first, and a wide class only when none of those is left:
-// a wide class has many more ways, and the relaxed play treats its tiles not bound loosely
-// but soundly, so the search decides the rest before it.
 inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
                                      const uint16_t freedAt[]) {
     bool cut = false;
-    if (opens > 0) {
-        // The class whose tiles the relaxed play frees last, its ways soonest first.
+    double heaviest = -1;
+    for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
+    if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
+        // A class with two ways left first, then the heaviest, then the class whose tiles the
+        // relaxed play frees last; its ways soonest first.
         int pick = 0;
         double best = -1;
+        bool bestTwo = false;
         for (int k = 0; k < opens; ++k) {
             int at = 0;
             for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
             const double score = weight_[open[k].cls] * 1024 + at;
-            if (score > best) pick = k, best = score;
+            const bool two = std::popcount(WaysOf(node, open[k])) == 2;
+            if (two > bestTwo || (two == bestTwo && score > best)) pick = k, best = score, bestTwo = two;
         }
         const Open& o = open[pick];
-        const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+        const uint8_t mask = WaysOf(node, o);
         int order[3], n = 0, cost[3] = {0, 0, 0};
         for (int w = 0; w < 3; ++w) {
             if (!(mask >> w & 1)) continue;
@@ -290,18 +281,14 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, con
             if (s_.Cut()) return Outcome::Open;
         }
     } else {
-        // The partners of the tile of the wide class freed last, soonest freed first.
+        // More than four tiles of a class unbound: the partners of the first of them.
         const std::size_t c = static_cast<std::size_t>(wide);
         int t[kMostSolverTiles], n = 0;
-        const int pick = WideTiles(p, node.bonds, c, freedAt, t, n);
-        int partners[kMostSolverTiles], m = 0;
-        for (int i = 0; i < n; ++i) {
-            if (i != pick && CanPair(t[pick], t[i])) partners[m++] = t[i];
-        }
-        std::stable_sort(partners, partners + m, [&](int a, int b) { return freedAt[a] < freedAt[b]; });
-        for (int i = 0; i < m; ++i) {
+        (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        for (int i = 1; i < n; ++i) {
+            if (!CanPair(t[0], t[i])) continue;
             Pairing child = node;
-            child.bonds.Bind(t[pick], partners[i]);
+            child.bonds.Bind(t[0], t[i]);
             if (c < child.ways.size()) child.ways[c] = 7;
             const Outcome outcome = SearchNode(p, child);
             if (outcome == Outcome::Won) return outcome;

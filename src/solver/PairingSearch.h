@@ -27,7 +27,9 @@ public:
 
     // Searches the bonds completely: class by class, the ways to pair the tiles left
     // unbound, each node first binding what is forced and striking the ways the relaxed
-    // play shows to lose. Open: the node limit or the budget ran out.
+    // play shows to lose (in the last round every such way, else up to the first way that
+    // plays out), then branching on a class with two ways left before the others. Open:
+    // the node limit or the budget ran out.
     Outcome SearchBonds(const Position& p) {
         Pairing start;
         start.ways.fill(7);
@@ -59,7 +61,10 @@ private:
     bool PlaysFrom(int cls, const Position& p, const Bonds& bonds);
     void Weigh(const TileSet& rest);
     uint64_t KeyOf(const Bonds& bonds) const;
-    int WideTiles(const Position& p, const Bonds& bonds, std::size_t c, const uint16_t freedAt[], int t[], int& n) const;
+    // The ways of an open class that are not known to lose.
+    unsigned WaysOf(const Pairing& node, const Open& o) const {
+        return o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+    }
 
     Search& s_;
     const SolverBoard& board_;
