@@ -179,6 +179,7 @@ void frmKwintel::BuildClient(QWidget* client) {
         auto* image = new QLabel(client);
         image->setObjectName(QStringLiteral("imgOrnament%1").arg(i + 1));
         image->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        image->setAutoFillBackground(true);  // as the clock: repainted without the client under it
         const int top = i * kOrnamentPitch;
         image->setGeometry(kOrnamentLeft, top, kOrnamentWidth, std::min(kOrnamentHeight, kOrnamentBottom - top));
         *ornaments[i] = image;
@@ -193,6 +194,9 @@ void frmKwintel::BuildStatusBar(QWidget* client) {
     lblStart = NewLabel(client, "lblStart", PromptFont(), 3720, kValueTop);
     lblTijd2 = CaptionLabel(client, "lblTijd2", 8280, kValueTop, 9360);
     lblTijd = NewLabel(client, "lblTijd", ValueFont(), 9360, kValueTop);
+    // The clock changes every second: filled with the client's grey itself, it is repainted
+    // without the client under it.
+    lblTijd->setAutoFillBackground(true);
     lblStraf = NewLabel(client, "lblStraf", Arial(9.75, true), 9390, 10650);
     lblPauze = NewLabel(client, "lblPauze", PromptFont(), 11040, kValueTop);
     lblKansen2 = CaptionLabel(client, "lblKansen2", 12840, kStatusTop, 14040);
