@@ -122,10 +122,14 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
     int opens = 0;
     int wide = -1;  // a class with more than four tiles unbound
     uint16_t freedAt[kMostSolverTiles];
+    // The long last round tries every way of each open class, the short ones stop at the
+    // first way that plays out.
+    const bool everyWay = s_.LastRound();
     for (bool again = true; again;) {
         again = false;
         opens = 0;
         wide = -1;
+        marks_.Clear();
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
             const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
             if (here.Empty()) continue;
@@ -146,12 +150,14 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 } else {
                     o.cls = c;
                     ++opens;
+                    marks_.Ask(static_cast<int>(c));
                 }
             } else if (wide < 0) {
                 wide = static_cast<int>(c);
+                marks_.Ask(wide);
             }
         }
-        if (!Plays(p, node.bonds, freedAt)) return Outcome::Lost;
+        if (!Plays(p, node.bonds, freedAt, &marks_)) return Outcome::Lost;
         if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
         for (int k = 0; k < opens; ++k) {
             const Open& o = open[k];
@@ -160,10 +166,10 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 if (!(mask >> w & 1)) continue;
                 BindWay(node.bonds, o.t, w);
                 ++s_.nodes;
-                const bool out = Plays(p, node.bonds, nullptr);
+                const bool out = PlaysFrom(static_cast<int>(o.cls), p, node.bonds);
                 for (int i : o.t) node.bonds.fixed.Remove(i);
-                if (out) break;
-                mask = static_cast<uint8_t>(mask & ~(1 << w));
+                if (out && !everyWay) break;
+                if (!out) mask = static_cast<uint8_t>(mask & ~(1 << w));
             }
             if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
             if (mask == 0) return Outcome::Lost;
@@ -177,7 +183,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 if (!CanPair(t[0], t[i])) continue;
                 node.bonds.Bind(t[0], t[i]);
                 ++s_.nodes;
-                const bool out = Plays(p, node.bonds, nullptr);
+                const bool out = PlaysFrom(wide, p, node.bonds);
                 node.bonds.fixed.Remove(t[0]);
                 node.bonds.fixed.Remove(t[i]);
                 if (out) ++survivors, kept = t[i];
@@ -200,9 +206,22 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
 
 // The relaxed play of the search over bonds. The classes of the tiles a play leaves
 // on the board gain weight, so that the search binds first what keeps losing.
-inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]) {
+inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks) {
     TileSet rest;
-    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest)) return true;
+    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest, marks)) return true;
+    Weigh(rest);
+    return false;
+}
+
+// The same as Plays, gone on from the mark of class cls of the last play with marks.
+inline bool PairingSearch::PlaysFrom(int cls, const Position& p, const Bonds& bonds) {
+    TileSet rest;
+    if (play_.PlaysOutFrom(marks_, cls, p, bonds, &rest)) return true;
+    Weigh(rest);
+    return false;
+}
+
+inline void PairingSearch::Weigh(const TileSet& rest) {
     rest.ForEach([&](int t) {
         if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_;
     });
@@ -211,7 +230,6 @@ inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t
         for (double& w : weight_) w *= 1e-100;
         gain_ *= 1e-100;
     }
-    return false;
 }
 
 // A key of the pairs bound, for the table of bonds that lose.
@@ -225,22 +243,25 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
 }
 
 inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
-               const uint16_t freedAt[]) {
+                                     const uint16_t freedAt[]) {
     bool cut = false;
     double heaviest = -1;
     for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
     if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
-        // The class whose tiles the relaxed play frees last, its ways soonest first.
+        // A class with two ways left first, then the heaviest, then the class whose tiles the
+        // relaxed play frees last; its ways soonest first.
         int pick = 0;
         double best = -1;
+        bool bestTwo = false;
         for (int k = 0; k < opens; ++k) {
             int at = 0;
             for (int i : open[k].t) at = std::max(at, static_cast<int>(freedAt[i]));
             const double score = weight_[open[k].cls] * 1024 + at;
-            if (score > best) pick = k, best = score;
+            const bool two = std::popcount(WaysOf(node, open[k])) == 2;
+            if (two > bestTwo || (two == bestTwo && score > best)) pick = k, best = score, bestTwo = two;
         }
         const Open& o = open[pick];
-        const uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+        const uint8_t mask = WaysOf(node, o);
         int order[3], n = 0, cost[3] = {0, 0, 0};
         for (int w = 0; w < 3; ++w) {
             if (!(mask >> w & 1)) continue;

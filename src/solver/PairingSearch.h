@@ -27,7 +27,9 @@ public:
 
     // Searches the bonds completely: class by class, the ways to pair the tiles left
     // unbound, each node first binding what is forced and striking the ways the relaxed
-    // play shows to lose. Open: the node limit or the budget ran out.
+    // play shows to lose (in the last round every such way, else up to the first way that
+    // plays out), then branching on a class with two ways left before the others. Open:
+    // the node limit or the budget ran out.
     Outcome SearchBonds(const Position& p) {
         Pairing start;
         start.ways.fill(7);
@@ -55,8 +57,14 @@ private:
     Outcome SearchNode(const Position& p, Pairing node);
     Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
                    const uint16_t freedAt[]);
-    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[]);
+    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks = nullptr);
+    bool PlaysFrom(int cls, const Position& p, const Bonds& bonds);
+    void Weigh(const TileSet& rest);
     uint64_t KeyOf(const Bonds& bonds) const;
+    // The ways of an open class that are not known to lose.
+    unsigned WaysOf(const Pairing& node, const Open& o) const {
+        return o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+    }
 
     Search& s_;
     const SolverBoard& board_;
@@ -64,6 +72,7 @@ private:
     LostTable lostBonds_;         // bonds of the board after its first safe removals that lose
     std::vector<double> weight_;  // per class, how often it was left on the board
     double gain_ = 1;
+    PlayMarks marks_;  // of the last play of a node, for the plays that try its open classes
 };
 
 }  // namespace kw

@@ -6,30 +6,40 @@ namespace kw {
 
 // The helpers of one search are inline, so that the compiler may fold them into its loops.
 
-RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), links_(board.tiles.size()) {
-    for (std::size_t i = 0; i < board.tiles.size(); ++i) {
+RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), first_(board.tiles.size() + 1, 0) {
+    const std::size_t n = board.tiles.size();
+    std::vector<std::vector<Link>> links(n);
+    for (std::size_t i = 0; i < n; ++i) {
         const SolverTile& t = board.tiles[i];
-        const auto link = [&](const TileSet& set, uint8_t side) {
-            set.ForEach([&](int j) { links_[static_cast<std::size_t>(j)].push_back({static_cast<int16_t>(i), side}); });
+        const auto link = [&](const TileSet& set, Blockers side) {
+            set.ForEach([&](int j) { links[static_cast<std::size_t>(j)].push_back({static_cast<int16_t>(i), side}); });
         };
         link(t.cover, kCover);
         link(t.left, kLeft);
         link(t.right, kRight);
+        Blockers b = 0;
+        if (t.never) b += kForGood * kCover;
+        if (!t.leftOpen && !t.rightOpen) {
+            if (t.leftWall) b += kForGood * kLeft;
+            if (t.rightWall) b += kForGood * kRight;
+        }
+        forGood_.push_back(b);
+        match_.push_back(t.match);
     }
-}
-
-inline bool RelaxedPlay::FreeBy(int i, const Blockers& b) const {
-    const SolverTile& t = board_.Tile(i);
-    if (t.never || b.side[kCover] != 0) return false;
-    return t.leftOpen || t.rightOpen || (!t.leftWall && b.side[kLeft] == 0) || (!t.rightWall && b.side[kRight] == 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        first_[i] = static_cast<int>(links_.size());
+        links_.insert(links_.end(), links[i].begin(), links[i].end());
+    }
+    first_[n] = static_cast<int>(links_.size());
 }
 
 inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const Position& p) const {
     if (countedKey_ == p.key && counted_ == p.left) return counts_;
-    counts_.assign(board_.tiles.size(), Blockers{});
+    counts_ = forGood_;
     p.left.ForEach([&](int t) {
-        for (const Link& link : links_[static_cast<std::size_t>(t)]) {
-            if (p.left.Has(link.tile)) ++counts_[static_cast<std::size_t>(link.tile)].side[link.side];
+        for (int k = first_[static_cast<std::size_t>(t)]; k < first_[static_cast<std::size_t>(t) + 1]; ++k) {
+            const Link& link = links_[static_cast<std::size_t>(k)];
+            if (p.left.Has(link.tile)) counts_[static_cast<std::size_t>(link.tile)] += link.side;
         }
     });
     countedKey_ = p.key;
@@ -39,33 +49,84 @@ inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const P
 
 // Each tile is looked at when it becomes free, each removal looks at the tiles it may free.
 bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
-                           TileSet* rest) const {
+                           TileSet* rest, PlayMarks* marks) const {
     const std::vector<Blockers>& start = BlockersOf(p);
-    Blockers count[kMostSolverTiles];
-    std::copy(start.begin(), start.end(), count);
-    TileSet on = p.left, free = p.free;
-    uint16_t reached[kMostSolverTiles];  // per class: its tiles free or gone
-    std::fill(reached, reached + board_.classes.size(), uint16_t{0});
-    int waiting[kMostSolverTiles];  // in the order they became free
-    int first = 0, last = 0;
-    const auto freed = [&](int t) {
-        if (freedAt) freedAt[t] = static_cast<uint16_t>(last);
-        waiting[last++] = t;
-    };
-    free.ForEach(freed);
+    Run run;
+    std::copy(start.begin(), start.end(), run.count);
+    run.on = p.left;
+    run.free = p.free;
+    std::fill(run.reached, run.reached + board_.classes.size(), uint16_t{0});
+    p.free.ForEach([&](int t) {
+        if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
+        run.waiting[run.last++] = static_cast<int16_t>(t);
+    });
+    return Play(run, bonds, freedAt, line, rest, marks);
+}
+
+bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
+                               TileSet* rest) const {
+    const auto c = static_cast<std::size_t>(cls);
+    if (c >= marks.state_.size() || marks.state_[c] != PlayMarks::kMarked) return PlaysOut(p, bonds, nullptr, nullptr, rest);
+    const PlayMarks::Mark& mark = marks.marks_[c];
+    Run run;
+    std::copy(mark.count.begin(), mark.count.end(), run.count);
+    run.on = mark.on;
+    run.free = mark.free;
+    std::copy(mark.reached.begin(), mark.reached.end(), run.reached);
+    std::copy(mark.waiting.begin(), mark.waiting.end(), run.waiting);
+    run.last = static_cast<int>(mark.waiting.size());
+    // The tile of the class looked at before the mark counts only if it is still not bound.
+    run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
+    return Play(run, bonds, nullptr, nullptr, rest, nullptr);
+}
+
+// The mark of class cls, taken as the second of its tiles not bound is looked at: up to
+// there no tile of the class that is not bound has gone, whatever the bonds among them.
+void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const {
+    mark.looked = -1;
+    for (int k = 0; k < run.first && mark.looked < 0; ++k) {
+        const int t = run.waiting[k];
+        if (match_[static_cast<std::size_t>(t)] == cls && !bonds.fixed.Has(t)) mark.looked = t;
+    }
+    mark.count.assign(run.count, run.count + board_.tiles.size());
+    mark.on = run.on;
+    mark.free = run.free;
+    mark.reached.assign(run.reached, run.reached + board_.classes.size());
+    mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
+}
+
+inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
+                              TileSet* rest, PlayMarks* marks) const {
+    if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
+    const Link* links = links_.data();
+    const int* from = first_.data();
+    TileSet& on = run.on;
+    TileSet& free = run.free;
     const auto take = [&](int t) {
         on.Remove(t);
-        for (const Link& link : links_[static_cast<std::size_t>(t)]) {
-            Blockers& b = count[link.tile];
-            --b.side[link.side];
-            if (free.Has(link.tile) || !on.Has(link.tile) || !FreeBy(link.tile, b)) continue;
+        for (int k = from[t]; k < from[t + 1]; ++k) {
+            const Link& link = links[k];
+            Blockers& b = run.count[link.tile];
+            b -= link.side;
+            if (!FreeBy(b) || free.Has(link.tile) || !on.Has(link.tile)) continue;
             free.Add(link.tile);
-            freed(link.tile);
+            if (freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
+            run.waiting[run.last++] = link.tile;
         }
     };
-    while (first < last) {
-        const int t = waiting[first++];
-        if (!on.Has(t)) continue;
+    while (run.first < run.last) {
+        const int t = run.waiting[run.first];
+        if (!on.Has(t)) {
+            ++run.first;
+            continue;
+        }
+        const int match = match_[static_cast<std::size_t>(t)];
+        if (marks && run.reached[match] == 1 && !bonds.fixed.Has(t) && static_cast<std::size_t>(match) < marks->state_.size() &&
+            marks->state_[static_cast<std::size_t>(match)] == PlayMarks::kAsked) {
+            Keep(run, bonds, match, marks->marks_[static_cast<std::size_t>(match)]);
+            marks->state_[static_cast<std::size_t>(match)] = PlayMarks::kMarked;
+        }
+        ++run.first;
         if (bonds.fixed.Has(t)) {
             const int u = bonds.partner[t];
             if (free.Has(u) && on.Has(u)) {
@@ -75,11 +136,10 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
             }
             continue;
         }
-        const int match = board_.Tile(t).match;
-        if (++reached[match] < 2) continue;
+        if (++run.reached[match] < 2) continue;
         (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
     }
-    if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(last); });
+    if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(run.last); });
     if (rest) *rest = on;
     return on.Empty();
 }

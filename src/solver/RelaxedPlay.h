@@ -50,38 +50,94 @@ inline SolverPair PairOf(const SolverBoard& board, int a, int b) {
     return {s.x, s.y, s.layer, t.x, t.y, t.layer};
 }
 
+// Where a play stood just before it first took away a tile of a class that was not bound, for
+// each class asked for. A play under bonds that differ only among those tiles goes the same
+// way up to there: the tiles of the other classes do not look at those bonds, and binding
+// tiles never lets them go sooner. So it can go on from the mark instead of from the start.
+class PlayMarks {
+public:
+    // Forgets the marks and the classes asked for.
+    void Clear() {
+        for (int c : asked_) state_[static_cast<std::size_t>(c)] = kNone;
+        asked_.clear();
+    }
+    void Ask(int cls) {
+        if (state_.size() <= static_cast<std::size_t>(cls)) state_.resize(static_cast<std::size_t>(cls) + 1, kNone);
+        if (state_[static_cast<std::size_t>(cls)] != kNone) return;
+        state_[static_cast<std::size_t>(cls)] = kAsked;
+        asked_.push_back(cls);
+    }
+
+private:
+    friend class RelaxedPlay;
+    enum : uint8_t { kNone, kAsked, kMarked };
+    struct Mark {
+        std::vector<uint32_t> count;
+        TileSet on, free;
+        std::vector<uint16_t> reached;
+        std::vector<int16_t> waiting;  // the tiles freed and not looked at yet
+        int looked = -1;               // the tile of the class not bound looked at before
+    };
+    std::vector<uint8_t> state_;  // per class
+    std::vector<int> asked_;
+    std::vector<Mark> marks_;  // per class
+};
+
 // A bound tile goes with its partner once both are free, a tile not bound once one more
 // tile of its class that is not bound either is free or gone. Whatever a real game that
 // keeps the bonds takes away, this play can take away too, and taking away more never
 // blocks a tile; so when it leaves tiles on the board, no winning line keeps the bonds.
-// With every tile bound it is the game itself.
+// With every tile bound it is the game itself. The tiles it leaves are the same in whatever
+// order it takes them away.
 class RelaxedPlay {
 public:
     explicit RelaxedPlay(const SolverBoard& board);
 
     // Plays the position out under the bonds; true when it leaves no tile. freedAt gets the
     // order in which the tiles became free, line the pairs taken when every tile is bound,
-    // rest the tiles left (which do not hang on the order of the removals).
+    // rest the tiles left (which do not hang on the order of the removals), marks the marks
+    // of the classes asked for.
     bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
-                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr) const;
+                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr, PlayMarks* marks = nullptr) const;
+    // The same play as PlaysOut, gone on from the mark of class cls of a play of the same
+    // position whose bonds differ from these only among the tiles of cls it left unbound.
+    bool PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest) const;
 
 private:
-    // How many tiles of a position lie on a tile, touch its left and touch its right.
-    struct Blockers {
-        uint8_t side[3] = {0, 0, 0};
-    };
-    // A tile whose freedom hangs on another: on which side of it the other lies.
+    // How many tiles of a position lie on a tile (bits 0..7), touch its left (8..15) and touch
+    // its right (16..23). A side that a cell which is no tile blocks counts kForGood more, and
+    // so does the cover of a tile blocked for good: then a tile is free exactly when nothing
+    // lies on it and one of its sides counts nothing.
+    using Blockers = uint32_t;
+    static constexpr Blockers kForGood = 0x80;
+    static constexpr Blockers kCover = 1, kLeft = 1 << 8, kRight = 1 << 16;
+    static bool FreeBy(Blockers b) { return (b & 0xFF) == 0 && ((b & 0xFF00) == 0 || (b & 0xFF0000) == 0); }
+    // A tile whose freedom hangs on another, with the count it loses when the other goes.
     struct Link {
         int16_t tile;
-        uint8_t side;  // 0 on it, 1 at its left, 2 at its right
+        Blockers side;
     };
-    enum : uint8_t { kCover, kLeft, kRight };
+    // A play under way.
+    struct Run {
+        Blockers count[kMostSolverTiles];
+        TileSet on, free;
+        uint16_t reached[kMostSolverTiles];  // per class: its tiles not bound looked at while on
+        int16_t waiting[kMostSolverTiles];   // the tiles in the order they became free
+        int first = 0, last = 0;             // waiting[first..last) are not looked at yet
+    };
 
-    bool FreeBy(int i, const Blockers& b) const;
     const std::vector<Blockers>& BlockersOf(const Position& p) const;
+    bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
+              PlayMarks* marks) const;
+    void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;
 
     const SolverBoard& board_;
-    std::vector<std::vector<Link>> links_;  // per tile, the tiles whose freedom hangs on it
+    // Per tile i, links_[first_[i]] up to links_[first_[i + 1]]: the tiles whose freedom hangs
+    // on it.
+    std::vector<Link> links_;
+    std::vector<int> first_;
+    std::vector<Blockers> forGood_;  // per tile, what blocks it whatever goes
+    std::vector<int> match_;         // per tile, its class
     // The counts of the last position played, kept for the plays of the same position.
     mutable std::vector<Blockers> counts_;
     mutable TileSet counted_;

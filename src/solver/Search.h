@@ -59,6 +59,8 @@ struct Search {
         return stopped;
     }
     bool Cut() const { return stopped || cut; }
+    // The round runs to the end of the budget.
+    bool LastRound() const { return roundEnd == INT64_MAX; }
 
     // Nothing in the first round; after that a few points, fixed per move and round.
     int Noise(int a, int b) const {

@@ -17,7 +17,7 @@ constexpr int64_t kTriesPerNode = 2;  // tries of the pairing search per node of
 // From a round of this many nodes on, the search over bonds runs to the end of the budget:
 // an unwinnable board needs one long search, and starting it over costs more than the
 // fresh order of a new round gains.
-constexpr int64_t kLastRoundNodes = 5'000;
+constexpr int64_t kLastRoundNodes = 2'000;
 
 // Searches in rounds with a node limit that doubles each round, up to a last round without one. A round first looks for a
 // winning pairing by local search, then searches the bonds (complete: it may prove the

@@ -119,6 +119,33 @@ press_in() {  # window id, key
 
 app_alive() { kill -0 "$app_pid" 2>/dev/null; }
 
+# The main window $main as it is placed: main_x, main_y, main_width, and the geometry of
+# its client area, which the first size fits (1018 x 730 at scale 1) to the window's width
+# under the menu bar: scale, client_height, field_x and field_y (the client's corner, where
+# the play field starts) and menu_x, menu_y (a point on the menu title). WIDTH, HEIGHT, X
+# and Y stay set as xdotool gave them.
+measure_main_window() {
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    main_x=$X main_y=$Y main_width=$WIDTH
+    scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
+    client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
+    field_x=$main_x
+    field_y=$((main_y + HEIGHT - client_height))
+    menu_x=$((main_x + 40))
+    menu_y=$((main_y + (field_y - main_y) / 2))
+}
+# The screen column (at_x) or row (at_y) that shows client column or row $1.
+at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
+
+# A click on the menu title, and keys in the menu it opens.
+open_menu() {
+    app_alive || fail "the program ended unexpectedly"
+    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
+    sleep 0.3
+}
+menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
 start_program() {
     step "starting $prog/kwintel"
     SDL_AUDIODRIVER=dummy "$prog/kwintel" >"$work/app.log" 2>&1 &

@@ -19,24 +19,14 @@ message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
 press_in "$message" Return
 wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-main_x=$X
-main_y=$Y
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
-field_x=$main_x
-field_y=$((main_y + HEIGHT - client_height))
-at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
-at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
-menu_x=$((main_x + 40))
-menu_y=$((main_y + (field_y - main_y) / 2))
+measure_main_window
+# The editor takes the focus: the menu title is clicked with the main window focused again.
 open_menu() {
     app_alive || fail "the program ended unexpectedly"
     xdotool windowfocus "$main" 2>/dev/null || true
     xdotool mousemove --sync "$menu_x" "$menu_y" click 1
     sleep 0.3
 }
-menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
 
 step "a game on the first layout, so that the choices can be made"
 open_menu

@@ -25,10 +25,7 @@ message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
 press_in "$message" Return
 wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-field_x=$X
-field_y=$((Y + HEIGHT - $(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')))
+measure_main_window
 at() { awk -v s="$scale" -v o="$1" -v c="$2" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
 outside_x=$((X + WIDTH + 20))
 (( X >= 40 )) || fail "no room left of the window for the pointer"

@@ -44,18 +44,7 @@ for _ in $(seq 100); do
 done
 [ -n "$main" ] || fail "the main window did not appear"
 step "main window up, peak memory $(peak) kB"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
-field_y=$((Y + HEIGHT - client_height))
-menu_x=$((X + 40))
-menu_y=$((Y + (field_y - Y) / 2))
-open_menu() {
-    app_alive || fail "the program ended unexpectedly"
-    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-    sleep 0.3
-}
-menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+measure_main_window
 close_new_windows() {  # the windows open before
     local id tries
     for tries in $(seq 30); do

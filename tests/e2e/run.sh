@@ -63,31 +63,11 @@ wait_gone 'SYSTEEMVEREISTEN KWINTEL' 10
 
 step "main window"
 main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-main_x=$X
-main_y=$Y
+measure_main_window
 step "main window $WIDTH x $HEIGHT at $X,$Y on a screen of $screen_size"
 [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
     [ $((Y + HEIGHT)) -le "$screen_height" ] || fail "the main window does not lie wholly on the screen"
-# The first size fits the client area (1018 x 730 at scale 1) to the window's width; the
-# client stands under the menu bar, the play field at its top-left.
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
-field_x=$main_x
-field_y=$((main_y + HEIGHT - client_height))
 [ "$field_y" -gt "$main_y" ] || fail "main window is $WIDTH x $HEIGHT: no room for its menu bar"
-# The window pixel that shows client pixel ($1, $2).
-at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
-at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
-menu_x=$((main_x + 40))
-menu_y=$((main_y + (field_y - main_y) / 2))
-
-open_menu() {
-    app_alive || fail "the program ended unexpectedly"
-    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-    sleep 0.3
-}
-menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
 
 step "with the Return still repeating, a click on the menu title opens the menu"
 before_menu="$(visible_windows)"

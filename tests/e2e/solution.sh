@@ -26,21 +26,8 @@ start_program
 message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
 press_in "$message" Return
 main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
-field_x=$X
-field_y=$((Y + HEIGHT - client_height))
-menu_x=$((X + 40))
-menu_y=$((Y + (field_y - Y) / 2))
+measure_main_window
 before_game="$(visible_windows)"
-
-open_menu() {
-    app_alive || fail "the program ended unexpectedly"
-    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-    sleep 0.3
-}
-menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
 
 # The status bar under the field, which holds the clock.
 status_bar() {

@@ -63,24 +63,9 @@ restart_program() {
     message="$(wait_window 'SYSTEEMVEREISTEN KWINTEL' 20)"
     press_in "$message" Return
     main="$(wait_window 'TORVELA  :  KWINTEL' 20)"
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    # The first size fits the client area (1018 x 730 at scale 1) to the window's width.
-    scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 1018 }')"
-    client_height="$(awk -v s="$scale" 'BEGIN { printf "%d", 730 * s + 0.5 }')"
-    main_x=$X main_y=$Y main_width=$WIDTH
-    field_x=$X
-    field_y=$((Y + HEIGHT - client_height))
-    menu_x=$((X + 40))
-    menu_y=$((Y + (field_y - Y) / 2))
+    measure_main_window
     before_game="$(visible_windows)"
 }
-
-open_menu() {
-    app_alive || fail "the program ended unexpectedly"
-    xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-    sleep 0.3
-}
-menu_keys() { xdotool key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
 
 new_game() {
     open_menu
@@ -102,8 +87,6 @@ status() {
 
 # A point on every tile of stack n: the faces of the upper layers lie 10 pixels further right
 # and up each.
-at_x() { awk -v s="$scale" -v o="$field_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
-at_y() { awk -v s="$scale" -v o="$field_y" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }'; }
 slot_x() { at_x $((27 * ${stack_columns[$(($1 % 6))]} + 47)); }
 slot_y() { at_y $((34 * ${stack_rows[$(($1 / 6))]} - 5)); }
 click_slot() { xdotool mousemove --sync "$(slot_x "$1")" "$(slot_y "$1")" click 1; }

@@ -1,12 +1,17 @@
-// The relaxed play on boards built to show one rule each.
+// The relaxed play on boards built to show one rule each, and the play gone on from a mark
+// against the whole play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "board/TestBoards.h"
+#include "solver/RelaxedPlay.h"
 #include "solver/Solver.h"
 #include "solver/SolverBoard.h"
+#include "solver/SolverBoards.h"
 
 namespace kw::test {
 namespace {
@@ -50,6 +55,95 @@ TEST(RelaxedPlay, ATileBetweenAWallAndItsBoundPartnerStaysBlockedWhenItsCoverGoe
         // With every tile bound the play is the game itself.
         const std::vector<std::pair<int, int>> all{bound[0], {TileNumber(solver, c), TileNumber(solver, d)}};
         EXPECT_EQ(RelaxedPlayClears(solver, solver.all, all), k.clears) << k.name;
+    }
+}
+
+Position PositionOf(const SolverBoard& board, const TileSet& left) {
+    Position p;
+    p.left = left;
+    left.ForEach([&](int i) {
+        p.key = p.key * 31 + static_cast<uint64_t>(i) + 1;
+        if (board.IsFree(i, left)) p.free.Add(i);
+    });
+    return p;
+}
+
+// Binds the tiles of `tiles` in random pairs, all of them or only the first pair.
+void BindAtRandom(std::vector<int> tiles, bool all, Bonds& bonds, std::mt19937& rng) {
+    std::shuffle(tiles.begin(), tiles.end(), rng);
+    for (std::size_t i = 0; i + 1 < tiles.size(); i += 2) {
+        bonds.Bind(tiles[i], tiles[i + 1]);
+        if (!all) return;
+    }
+}
+
+// A play gone on from the mark of a class, under bonds that bind more of that class's tiles,
+// leaves exactly the tiles the whole play under those bonds leaves. Turtles of both decks
+// (the game's has classes of eight), whole and part played, with random bonds for some
+// other classes; the class's loose tiles bound all in pairs or only one pair.
+TEST(RelaxedPlay, APlayGoneOnFromAMarkLeavesWhatTheWholePlayLeaves) {
+    const Board turtle = boards::LoadTurtle(KWINTEL_DATA_DIR);
+    ASSERT_EQ(turtle.TilesLeft, 144);
+    struct Case {
+        const char* name;
+        std::vector<TileCode> (*deck)();
+        bool bindAll;  // every loose tile of the class, or one pair of them
+    };
+    const Case cases[] = {{"common deck, the class bound whole", boards::CommonDeck, true},
+                          {"common deck, one pair of the class", boards::CommonDeck, false},
+                          {"game's deck, the class bound whole", boards::GameDeck, true},
+                          {"game's deck, one pair of the class", boards::GameDeck, false}};
+    for (const Case& k : cases) {
+        std::mt19937 rng(11);
+        int compared = 0, cleared = 0;
+        for (int n = 0; n < 40; ++n) {
+            const Board board = boards::RandomTurtle(turtle, k.deck(), n);
+            const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
+            const RelaxedPlay play(solver);
+            // Part played: random free tiles taken off, whether or not they match.
+            TileSet left = solver.all;
+            const int gone = std::uniform_int_distribution<int>(0, 60)(rng);
+            for (int g = 0; g < gone; ++g) {
+                std::vector<int> free;
+                left.ForEach([&](int i) {
+                    if (solver.IsFree(i, left)) free.push_back(i);
+                });
+                if (free.empty()) break;
+                left.Remove(free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)]);
+            }
+            const Position p = PositionOf(solver, left);
+            Bonds base;
+            std::vector<std::vector<int>> loose;
+            for (const TileSet& cls : solver.classes) {
+                std::vector<int> tiles;
+                (cls & left).ForEach([&](int i) { tiles.push_back(i); });
+                if (tiles.size() % 2 == 0 && std::uniform_int_distribution<int>(0, 3)(rng) == 0)
+                    BindAtRandom(tiles, true, base, rng);
+                else
+                    loose.push_back(tiles);
+            }
+            PlayMarks marks;
+            for (const std::vector<int>& tiles : loose) {
+                if (tiles.size() >= 2) marks.Ask(solver.Tile(tiles[0]).match);
+            }
+            play.PlaysOut(p, base, nullptr, nullptr, nullptr, &marks);
+            for (const std::vector<int>& tiles : loose) {
+                if (tiles.size() < 2) continue;
+                const int cls = solver.Tile(tiles[0]).match;
+                Bonds more = base;
+                BindAtRandom(tiles, k.bindAll, more, rng);
+                TileSet whole, fromMark;
+                const bool clears = play.PlaysOut(p, more, nullptr, nullptr, &whole);
+                EXPECT_EQ(play.PlaysOutFrom(marks, cls, p, more, &fromMark), clears) << k.name << ", turtle " << n;
+                EXPECT_TRUE(fromMark == whole) << k.name << ", turtle " << n << ", class " << cls;
+                ++compared;
+                if (clears) ++cleared;
+            }
+        }
+        // Both outcomes occur, so neither kind of fault hides.
+        EXPECT_GT(compared, 200) << k.name;
+        EXPECT_GT(cleared, 0) << k.name;
+        EXPECT_LT(cleared, compared) << k.name;
     }
 }
 
