@@ -1,5 +1,6 @@
 #include "store/BrokenFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -14,11 +15,17 @@ FileRead ReadWholeFile(const std::filesystem::path& file, std::size_t limit, std
     if (!std::filesystem::is_regular_file(status)) return FileRead::Unreadable;
     std::ifstream in(file, std::ios::binary);
     if (!in) return FileRead::Unreadable;
-    std::string buffer(limit + 1, '\0');
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (in.bad() || got > limit) return FileRead::Unreadable;
-    buffer.resize(got);
+    // Read in pieces up to what is there, not into a buffer of the limit: the statistics are
+    // read at every deal, and a buffer of the whole limit would be written through each time.
+    std::string buffer;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error) buffer.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
+    char piece[16384];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        buffer.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (buffer.size() > limit) return FileRead::Unreadable;
+    }
+    if (in.bad()) return FileRead::Unreadable;
     bytes = std::move(buffer);
     return FileRead::Read;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <thread>
 
+#include "store/BrokenFile.h"
 #include "store/DataFile.h"
 #include "store/Ranking.h"
 #include "store/ScoreFile.h"
@@ -218,6 +219,36 @@ TEST_F(DataFiles, AReadOnlyFileIsLeftAsItIsByEveryWriter) {
         EXPECT_EQ(Mode(file), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read) << file;
     EXPECT_TRUE(IsReadOnlyFile(settings));
     EXPECT_FALSE(IsReadOnlyFile(dir.path() / "weg"));
+}
+
+// ---- reading a whole file up to its limit ------------------------------------------------
+
+TEST_F(DataFiles, AWholeFileIsReadUpToItsLimitAndNoFurther) {
+    struct Case {
+        std::size_t size;
+        std::size_t limit;
+        FileRead read;
+    };
+    // Sizes around the limit, and files of several of the pieces the reader takes at a time.
+    const Case cases[] = {{0, 10, FileRead::Read},          {9, 10, FileRead::Read},
+                          {10, 10, FileRead::Read},         {11, 10, FileRead::Unreadable},
+                          {50'000, 1u << 20, FileRead::Read}, {65'536, 65'536, FileRead::Read},
+                          {65'537, 65'536, FileRead::Unreadable}};
+    const fs::path file = dir.path() / "whole.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, limit " << c.limit);
+        std::string bytes(c.size, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+        WriteBytes(file, bytes);
+        std::string got = "left over";
+        EXPECT_EQ(ReadWholeFile(file, c.limit, got), c.read);
+        if (c.read == FileRead::Read) {
+            EXPECT_EQ(got, bytes);
+        }
+    }
+    std::string got;
+    EXPECT_EQ(ReadWholeFile(dir.path() / "absent.dat", 10, got), FileRead::Missing);
+    EXPECT_EQ(ReadWholeFile(dir.path(), 10, got), FileRead::Unreadable);
 }
 
 }  // namespace
