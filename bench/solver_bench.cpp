@@ -19,6 +19,9 @@
 // time budget of one board and KWINTEL_SOLVER_NODES its budget of positions (default the
 // solver's own). KWINTEL_SOLVER_SLOW_MS lists the
 // boards slower than that on stderr, KWINTEL_SOLVER_ONLY="n,m" solves only those boards.
+// The percentiles of positions searched per board (p50_nodes ...) do not hang on the load of
+// the machine: under a budget of positions alone (KWINTEL_SOLVER_NODES=1500000 with a large
+// KWINTEL_SOLVER_MS) two builds of the search can be compared on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -154,18 +157,20 @@ void ListSlow(const std::string& name, const std::vector<Sample>& samples) {
 
 void Report(benchmark::State& state, const std::string& name, const std::vector<Sample>& samples) {
     ListSlow(name, samples);
-    std::vector<double> ms;
+    std::vector<double> ms, searched;
     double unknown = 0, unwinnable = 0, within20 = 0, within1000 = 0, nodes = 0, total = 0;
     for (const Sample& s : samples) {
         nodes += static_cast<double>(s.nodes);
         total += s.ms;
         ms.push_back(s.ms);
+        searched.push_back(static_cast<double>(s.nodes));
         if (s.verdict == kw::Verdict::Unknown) ++unknown;
         if (s.verdict == kw::Verdict::Unwinnable) ++unwinnable;
         if (s.verdict != kw::Verdict::Unknown && s.ms <= 20) ++within20;
         if (s.verdict != kw::Verdict::Unknown && s.ms <= 1000) ++within1000;
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(searched.begin(), searched.end());
     const double n = static_cast<double>(samples.size());
     state.counters["boards"] = n;
     state.counters["nodes_per_ms"] = total > 0 ? nodes / total : 0;
@@ -174,6 +179,9 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
     state.counters["p99.5_ms"] = Percentile(ms, 0.995);
     state.counters["p99.99_ms"] = Percentile(ms, 0.9999);
     state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+    state.counters["p50_nodes"] = Percentile(searched, 0.50);
+    state.counters["p99_nodes"] = Percentile(searched, 0.99);
+    state.counters["p99.9_nodes"] = Percentile(searched, 0.999);
     state.counters["decided20ms_%"] = 100 * within20 / n;
     state.counters["decided1s_%"] = 100 * within1000 / n;
     state.counters["unknown_%"] = 100 * unknown / n;
