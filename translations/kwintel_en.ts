@@ -660,6 +660,46 @@ Without tiles no game can be started.</translation>
         <source>opstelling niet gelezen: %1</source>
         <translation>layout not read: %1</translation>
     </message>
+    <message>
+        <source>Welk spel? Geef het nummer (1 tot 2147483647):</source>
+        <translation>Which game? Give its number (1 to 2147483647):</translation>
+    </message>
+    <message>
+        <source>GENUMMERD SPEL</source>
+        <translation>NUMBERED GAME</translation>
+    </message>
+    <message>
+        <source>Een spelnummer is een getal van 1 tot 2147483647.</source>
+        <translation>A game number is a number from 1 to 2147483647.</translation>
+    </message>
+    <message>
+        <source>HET VORIGE SPEL</source>
+        <translation>THE PREVIOUS GAME</translation>
+    </message>
+    <message>
+        <source>Het bewaarde spel is beschadigd en kan niet voortgezet worden.</source>
+        <translation>The kept game is damaged and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; van het vorige spel is er niet meer.</source>
+        <translation>The layout file &quot;%1&quot; of the previous game is no longer there.</translation>
+    </message>
+    <message>
+        <source>Het opstellingsbestand &quot;%1&quot; is veranderd sinds het vorige spel.</source>
+        <translation>The layout file &quot;%1&quot; has changed since the previous game.</translation>
+    </message>
+    <message>
+        <source>Het bestand is opzij gezet als &quot;%1&quot;.</source>
+        <translation>The file has been set aside as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Het bestand kon niet opzij gezet worden en blijft staan.</source>
+        <translation>The file could not be set aside and stays where it is.</translation>
+    </message>
+    <message>
+        <source>Het vorige spel voortzetten?</source>
+        <translation>Continue the previous game?</translation>
+    </message>
 </context>
 <context>
     <name>frmOpstelling</name>
@@ -793,6 +833,14 @@ Without tiles no game can be started.</translation>
     <message>
         <source>Sluiten</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Er bestaat al een eigen opstelling &quot;%1&quot;. Wil je die vervangen ?</source>
+        <translation>There already is a layout of your own named &quot;%1&quot;. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>OPSTELLING MAKEN</source>
+        <translation>MAKE A LAYOUT</translation>
     </message>
 </context>
 <context>
@@ -936,6 +984,30 @@ clear all scores of this layout ?</translation>
     <message>
         <source>Sluiten</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>STATISTIEKEN WISSEN</source>
+        <translation>CLEAR STATISTICS</translation>
+    </message>
+    <message>
+        <source>Het bestand met de statistieken was beschadigd en is opzij gezet als &quot;%1&quot;.<byte value="xd"/>
+De statistieken beginnen opnieuw.</source>
+        <translation>The file of the statistics was damaged and has been set aside as &quot;%1&quot;.<byte value="xd"/>
+The statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>De statistieken konden niet bewaard worden in &quot;%1&quot;.<byte value="xd"/>
+Het spel gaat gewoon verder.</source>
+        <translation>The statistics could not be saved in &quot;%1&quot;.<byte value="xd"/>
+The game simply goes on.</translation>
+    </message>
+    <message>
+        <source>De statistieken van &quot;%1&quot; wissen?</source>
+        <translation>Clear the statistics of &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>STATISTIEKEN</source>
+        <translation>STATISTICS</translation>
     </message>
 </context>
 </TS>

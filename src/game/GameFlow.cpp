@@ -34,9 +34,9 @@ constexpr const char* kNoHintText = KW_TEXT("frmKwintel", "Er is geen tip mogeli
 constexpr const char* kNoHintTitle = KW_TEXT("frmKwintel", "TIP (HINT)");
 // The title of a layout file that cannot be played (the board's kLayoutErrorTitle).
 constexpr const char* kLoadErrorTitle = KW_TEXT("frmKwintel", "OEPS ! EEN FOUT !");
-constexpr const char* kDealNumberQuestion = "Welk spel? Geef het nummer (1 tot 2147483647):";
-constexpr const char* kDealNumberTitle = "GENUMMERD SPEL";
-constexpr const char* kDealNumberRefused = "Een spelnummer is een getal van 1 tot 2147483647.";
+constexpr const char* kDealNumberQuestion = KW_TEXT("frmKwintel", "Welk spel? Geef het nummer (1 tot 2147483647):");
+constexpr const char* kDealNumberTitle = KW_TEXT("frmKwintel", "GENUMMERD SPEL");
+constexpr const char* kDealNumberRefused = KW_TEXT("frmKwintel", "Een spelnummer is een getal van 1 tot 2147483647.");
 constexpr const char* kNoTileSetText = KW_TEXT(
     "frmKwintel",
     "Geen enkele blokjesset kan geladen worden: de map \"Beeld4\" bevat geen leesbare "
@@ -195,11 +195,13 @@ void NormalStart(Program& p) {
 }
 
 void NumberedStart(Program& p) {
-    const auto typed = p.ports.dialogs.AskText(kDealNumberQuestion, kDealNumberTitle);
+    const auto typed = p.ports.dialogs.AskText(p.texts.Text("frmKwintel", kDealNumberQuestion),
+                                               p.texts.Text("frmKwintel", kDealNumberTitle));
     if (!typed) return;
     const auto number = ParseDealNumber(*typed);
     if (!number) {
-        p.ports.dialogs.Message(kDealNumberRefused, kDealNumberTitle, MessageIcon::Warning);
+        p.ports.dialogs.Message(p.texts.Text("frmKwintel", kDealNumberRefused),
+                                p.texts.Text("frmKwintel", kDealNumberTitle), MessageIcon::Warning);
         return;
     }
     p.game.NextDealNumber = *number;

@@ -175,8 +175,11 @@ bool EditorSaveClick(Program& p, LayoutEditorModel& m) {
     std::error_code ec;
     if (fs::exists(file, ec)) {
         const MessageAnswer answer =
-            p.ports.dialogs.Message("Er bestaat al een eigen opstelling \"" + name + "\". Wil je die vervangen ?",
-                                    kEditorTitle, MessageIcon::Question, MessageButtons::YesNo);
+            p.ports.dialogs.Message(FillIn(p.texts.Text("frmOpstellingMaken", "Er bestaat al een eigen opstelling "
+                                                                              "\"%1\". Wil je die vervangen ?"),
+                                           {name}),
+                                    p.texts.Text("frmOpstellingMaken", kEditorTitle), MessageIcon::Question,
+                                    MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
             Say(m, p.texts.Text("frmOpstellingMaken", "Niet bewaard."));
             return false;

@@ -11,7 +11,7 @@
 
 namespace kw {
 
-inline constexpr const char* kEditorTitle = "OPSTELLING MAKEN";
+inline constexpr const char* kEditorTitle = KW_TEXT("frmOpstellingMaken", "OPSTELLING MAKEN");
 // Line 1 of a layout the editor writes; the shipped ones carry the generator's own line.
 inline constexpr const char* kOwnLayoutLine = "Kwintel eigen opstelling";
 inline constexpr int kCheckedDeals = 100;

@@ -13,6 +13,7 @@
 #include "game/Program.h"
 #include "game/Statistics.h"
 #include "platform/Text1252.h"
+#include "platform/TextLookup.h"
 #include "render/ClickTargets.h"
 #include "store/BrokenFile.h"
 #include "store/DataFile.h"
@@ -24,7 +25,9 @@ namespace {
 constexpr std::string_view kHeader = "Kwintel spel 1";
 constexpr std::string_view kEnd = "einde";
 constexpr std::size_t kFileLimit = 1u << 20;
-constexpr const char* kBrokenTitle = "HET VORIGE SPEL";
+constexpr const char* kBrokenTitle = KW_TEXT("frmKwintel", "HET VORIGE SPEL");
+constexpr const char* kBrokenText =
+    KW_TEXT("frmKwintel", "Het bewaarde spel is beschadigd en kan niet voortgezet worden.");
 constexpr std::array<int16_t, 4> kChancesOfEntry{10, 20, 30, 50};
 
 // ---- writing -------------------------------------------------------------------------------
@@ -339,12 +342,14 @@ bool LayoutStillFits(Program& p, const Saved& s, std::string& why) {
     PlayerText error;
     const auto dir = LayoutDirOf(p.paths.LayoutDirs(), s.layoutFile);
     if (!LoadLayout(loaded, dir, s.layoutFile, error)) {
-        why = "Het opstellingsbestand \"" + s.layoutFile + "\" van het vorige spel is er niet meer.";
+        why = FillIn(p.texts.Text("frmKwintel", "Het opstellingsbestand \"%1\" van het vorige spel is er niet meer."),
+                     {s.layoutFile});
         return false;
     }
     // The tiles decide: a layout whose name alone changed still deals the same board.
     if (loaded.CellGrid.cells != s.startCells.cells) {
-        why = "Het opstellingsbestand \"" + s.layoutFile + "\" is veranderd sinds het vorige spel.";
+        why = FillIn(p.texts.Text("frmKwintel", "Het opstellingsbestand \"%1\" is veranderd sinds het vorige spel."),
+                     {s.layoutFile});
         return false;
     }
     return true;
@@ -418,11 +423,13 @@ void PutBack(Program& p, Saved&& s) {
 void SetAside(Program& p, const std::string& why) {
     const auto aside = SetAsideBroken(SavedGameFile(p));
     std::string text = why + "\r\n";
-    if (aside)
-        text += "Het bestand is opzij gezet als \"" + Cp1252FromUtf8(aside->filename().string()) + "\".";
-    else
-        text += "Het bestand kon niet opzij gezet worden en blijft staan.";
-    p.ports.dialogs.Message(text, kBrokenTitle, MessageIcon::Warning);
+    if (aside) {
+        text += FillIn(p.texts.Text("frmKwintel", "Het bestand is opzij gezet als \"%1\"."),
+                       {Cp1252FromUtf8(aside->filename().string())});
+    } else {
+        text += p.texts.Text("frmKwintel", "Het bestand kon niet opzij gezet worden en blijft staan.");
+    }
+    p.ports.dialogs.Message(text, p.texts.Text("frmKwintel", kBrokenTitle), MessageIcon::Warning);
 }
 
 std::size_t PairsOff(const std::vector<UndoRecord>& undo) {
@@ -488,7 +495,7 @@ std::optional<std::string> SavedGameText(const Program& p) {
 bool RestoreSavedGame(Program& p, const std::string& text, std::string& why) {
     auto saved = NewSaved();
     if (!Parse(text, *saved)) {
-        why = "Het bewaarde spel is beschadigd en kan niet voortgezet worden.";
+        why = p.texts.Text("frmKwintel", kBrokenText);
         return false;
     }
     if (!LayoutStillFits(p, *saved, why)) return false;
@@ -516,13 +523,14 @@ void OfferSavedGame(Program& p) {
     std::string bytes;
     const FileRead read = ReadWholeFile(file, kFileLimit, bytes);
     if (read == FileRead::Missing) return;
-    std::string why = "Het bewaarde spel is beschadigd en kan niet voortgezet worden.";
+    std::string why = p.texts.Text("frmKwintel", kBrokenText);
     auto saved = NewSaved();
     if (read != FileRead::Read || !Parse(bytes, *saved) || !LayoutStillFits(p, *saved, why)) {
         SetAside(p, why);
         return;
     }
-    if (p.ports.dialogs.Message(kResumeQuestion, kResumeTitle, MessageIcon::Question, MessageButtons::YesNo) ==
+    if (p.ports.dialogs.Message(p.texts.Text("frmKwintel", kResumeQuestion), kResumeTitle, MessageIcon::Question,
+                                MessageButtons::YesNo) ==
         MessageAnswer::Yes) {
         PutBack(p, std::move(*saved));
         return;

@@ -14,12 +14,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/TextLookup.h"
+
 namespace kw {
 
 struct Program;
 
 inline constexpr const char* kSavedGameFileName = "Spel.dat";
-inline constexpr const char* kResumeQuestion = "Het vorige spel voortzetten?";
+inline constexpr const char* kResumeQuestion = KW_TEXT("frmKwintel", "Het vorige spel voortzetten?");
 inline constexpr const char* kResumeTitle = "KWINTEL";
 
 std::filesystem::path SavedGameFile(const Program& p);

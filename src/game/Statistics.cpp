@@ -9,16 +9,17 @@ namespace kw {
 
 namespace {
 
-constexpr const char* kWissenTitle = "STATISTIEKEN WISSEN";
+constexpr const char* kWissenTitle = KW_TEXT("frmStatistieken", "STATISTIEKEN WISSEN");
 
 std::string PathText(const std::filesystem::path& path) { return Cp1252FromUtf8(path.string()); }
 
 void ReportRead(Program& p, const StatisticsFileResult& result) {
     if (result.read == StatisticsRead::Broken && result.setAside) {
-        p.ports.dialogs.Message("Het bestand met de statistieken was beschadigd en is opzij gezet als \"" +
-                                    PathText(result.setAside->filename()) +
-                                    "\".\r\nDe statistieken beginnen opnieuw.",
-                                kStatisticsWarningTitle, MessageIcon::Warning);
+        p.ports.dialogs.Message(
+            FillIn(p.texts.Text("frmStatistieken", "Het bestand met de statistieken was beschadigd en is opzij "
+                                                   "gezet als \"%1\".\r\nDe statistieken beginnen opnieuw."),
+                   {PathText(result.setAside->filename())}),
+            p.texts.Text("frmStatistieken", kStatisticsWarningTitle), MessageIcon::Warning);
     }
 }
 
@@ -28,9 +29,11 @@ void Change(Program& p, const std::function<void(Statistics&)>& change) {
     ReportRead(p, result);
     if (result.written || p.shell.statisticsFailureReported) return;
     p.shell.statisticsFailureReported = true;
-    p.ports.dialogs.Message("De statistieken konden niet bewaard worden in \"" + PathText(StatisticsFile(p)) +
-                                "\".\r\nHet spel gaat gewoon verder.",
-                            kStatisticsWarningTitle, MessageIcon::Warning);
+    p.ports.dialogs.Message(
+        FillIn(p.texts.Text("frmStatistieken",
+                            "De statistieken konden niet bewaard worden in \"%1\".\r\nHet spel gaat gewoon verder."),
+               {PathText(StatisticsFile(p))}),
+        p.texts.Text("frmStatistieken", kStatisticsWarningTitle), MessageIcon::Warning);
 }
 
 bool KnownLost(const Program& p) {
@@ -91,8 +94,8 @@ void StatisticsWissenClick(Program& p, StatisticsWindowModel& m) {
     if (m.chosen < 0 || m.chosen >= static_cast<int>(m.tables.size())) return;
     const std::string table = m.tables[static_cast<std::size_t>(m.chosen)];
     const MessageAnswer answer = p.ports.dialogs.Message(
-        "De statistieken van \"" + table + "\" wissen?", kWissenTitle, MessageIcon::Question,
-        MessageButtons::YesNo);
+        FillIn(p.texts.Text("frmStatistieken", "De statistieken van \"%1\" wissen?"), {table}),
+        p.texts.Text("frmStatistieken", kWissenTitle), MessageIcon::Question, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     // The game in play was counted before the figures went: it is not counted again.
     if (p.game.StatisticsTable == table) p.game.StatisticsTable.clear();

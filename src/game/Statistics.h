@@ -8,12 +8,13 @@
 #include <string>
 
 #include "forms/StatisticsWindow.h"
+#include "platform/TextLookup.h"
 
 namespace kw {
 
 struct Program;
 
-inline constexpr const char* kStatisticsWarningTitle = "STATISTIEKEN";
+inline constexpr const char* kStatisticsWarningTitle = KW_TEXT("frmStatistieken", "STATISTIEKEN");
 
 std::filesystem::path StatisticsFile(const Program& p);
 

@@ -86,6 +86,33 @@ TEST_F(NumberedDealTest, ATextThatIsNoNumberOrACancelledBoxDealsNothing) {
     EXPECT_TRUE(p.frmKwintel.tmrSpelen.enabled) << "the game goes on";
 }
 
+TEST_F(NumberedDealTest, TheBoxAndItsRefusalSpeakTheLanguageOfTheRun) {
+    struct Case {
+        int language;  // the entry of the language menu
+        const char* question;
+        const char* title;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {0, "Welk spel? Geef het nummer (1 tot 2147483647):", "GENUMMERD SPEL",
+         "Een spelnummer is een getal van 1 tot 2147483647."},
+        {1, "Which game? Give its number (1 to 2147483647):", "NUMBERED GAME",
+         "A game number is a number from 1 to 2147483647."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        MenuClick(p, MenuCommand::Taal, c.language);
+        fakes.dialogs.asked.clear();
+        fakes.dialogs.messages.clear();
+        Numbered("abc");
+        ASSERT_EQ(fakes.dialogs.asked.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.asked[0].text, c.question);
+        EXPECT_EQ(fakes.dialogs.asked[0].title, c.title);
+        ASSERT_EQ(MessagesTitled(c.title).size(), 1u);
+        EXPECT_EQ(MessagesTitled(c.title).front().text, c.refusal);
+    }
+}
+
 TEST_F(NumberedDealTest, TheMemoryGameIsNumberedToo) {
     WriteLayout("Memory Gemakkelijk.lay", {{1, 1, 1}, {5, 1, 1}, {9, 1, 1}, {13, 1, 1}});
     fakes.random.Push(0.0);

@@ -355,6 +355,45 @@ TEST_F(SavedGameTest, ABrokenOrStaleFileIsSetAsideWithAMessage) {
     }
 }
 
+TEST_F(SavedGameTest, TheMessagesOfTheKeptGameSpeakTheLanguageOfTheRun) {
+    struct Case {
+        int language;  // the entry of the language menu
+        const char* question;
+        const char* title;
+        const char* broken;
+    };
+    const Case cases[] = {
+        {0, "Het vorige spel voortzetten?", "HET VORIGE SPEL",
+         "Het bewaarde spel is beschadigd en kan niet voortgezet worden.\r\n"
+         "Het bestand is opzij gezet als \"Spel.dat.kapot\"."},
+        {1, "Continue the previous game?", "THE PREVIOUS GAME",
+         "The kept game is damaged and cannot be continued.\r\n"
+         "The file has been set aside as \"Spel.dat.kapot\"."},
+    };
+    Deal("17");
+    ASSERT_TRUE(RemoveAPair(p));
+    const std::string kept = SavedGameText(p).value_or("");
+    ASSERT_FALSE(kept.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        MenuClick(p, MenuCommand::Taal, c.language);
+        std::filesystem::remove(Aside());
+        WriteFile("Data/Spel.dat", kept.substr(0, kept.size() / 2));
+        fakes.dialogs.messages.clear();
+        OfferSavedGame(p);
+        const auto told = MessagesTitled(c.title);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, c.broken);
+
+        WriteFile("Data/Spel.dat", kept);
+        fakes.dialogs.messages.clear();
+        fakes.dialogs.answers.assign({MessageAnswer::No});
+        OfferSavedGame(p);
+        ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+        EXPECT_EQ(fakes.dialogs.messages[0].text, c.question);
+    }
+}
+
 TEST_F(SavedGameTest, ASaveThatFailsPartWayLeavesTheKeptGameWhole) {
     Deal("17");
     ASSERT_TRUE(RemoveAPair(p));

@@ -121,6 +121,47 @@ TEST_F(StatisticsGame, ABrokenFileIsToldAboutSetAsideAndTheCountStartsAfresh) {
     EXPECT_TRUE(p.frmKwintel.tmrSpelen.enabled) << "the game goes on";
 }
 
+TEST_F(StatisticsGame, ItsMessagesSpeakTheLanguageOfTheRun) {
+    struct Case {
+        int language;  // the entry of the language menu
+        const char* title;
+        const char* broken;
+        const char* wipeTitle;
+        const char* wipe;
+    };
+    const Case cases[] = {
+        {0, "STATISTIEKEN",
+         "Het bestand met de statistieken was beschadigd en is opzij gezet als \"Statistieken.dat.kapot\".\r\n"
+         "De statistieken beginnen opnieuw.",
+         "STATISTIEKEN WISSEN", "De statistieken van \"Memory Gemakkelijk\" wissen?"},
+        {1, "STATISTICS",
+         "The file of the statistics was damaged and has been set aside as \"Statistieken.dat.kapot\".\r\n"
+         "The statistics start afresh.",
+         "CLEAR STATISTICS", "Clear the statistics of \"Memory Gemakkelijk\"?"},
+    };
+    WriteLayout("Memory Gemakkelijk.lay", kFourFreeTiles);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        MenuClick(p, MenuCommand::Taal, c.language);
+        std::filesystem::remove(p.paths.Data() / "Statistieken.dat.kapot");
+        WriteFile("Data/Statistieken.dat", "Kwintel statistieken 1\r\n5 5 5 10 50 5 5 0\tProef\r\n");
+        fakes.dialogs.messages.clear();
+        MenuClick(p, MenuCommand::Memory, 0);
+        const auto told = MessagesTitled(c.title);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].text, c.broken);
+
+        StatisticsWindowModel m = StatisticsWindowLoad(p);
+        m.chosen = 0;
+        ASSERT_EQ(m.tables.front(), "Memory Gemakkelijk");
+        fakes.dialogs.answers.push_back(MessageAnswer::No);
+        StatisticsWissenClick(p, m);
+        const auto asked = MessagesTitled(c.wipeTitle);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, c.wipe);
+    }
+}
+
 TEST_F(StatisticsGame, TheWindowShowsTheLayoutInPlayAndWissenAsksFirst) {
     WriteLayout("Memory Gemakkelijk.lay", kFourFreeTiles);
     MenuClick(p, MenuCommand::Memory, 0);
