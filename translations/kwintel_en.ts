@@ -195,6 +195,10 @@
         <source>Nee</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>frmBlokjes</name>
