@@ -1,10 +1,16 @@
 #include "ui/MenuBinder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "game/MainWindowEvents.h"
@@ -32,12 +38,40 @@ class Popup final : public QMenu {
     }
 };
 
+// Fusion draws a menu row's check column as wide as four fifths of the row's height, but
+// sizes the row for a column of fixed width, and elides in the middle any text that the
+// difference leaves without room. With the menu font scaled up for a big screen, that cut
+// the captions of rows without a shortcut ("Genumme…pel ..."). This style widens each row
+// by the difference.
+class MenuRowStyle final : public QProxyStyle {
+  public:
+    explicit MenuRowStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuItem || item == nullptr || !fusion_) return size;
+        const int fixedColumn =
+            std::max(item->maxIconWidth, static_cast<int>(std::lround(kFixedCheckColumn * item->fontMetrics.fontDpi() / 96)));
+        const int drawnColumn = static_cast<int>(std::ceil(size.height() * 0.8));
+        size.rwidth() += std::max(0, drawnColumn - fixedColumn);
+        return size;
+    }
+
+  private:
+    static constexpr int kFixedCheckColumn = 12;
+    const bool fusion_ = baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+};
+
 }  // namespace
 
 QFont MenuFont() { return Arial(9.75); }
 
 MenuBinder::MenuBinder(Shell& shell, QMenuBar& bar, MainWindowModel& model)
     : QObject(&bar), shell_(shell), bar_(bar), model_(model), font_(MenuFont()) {
+    rowStyle_ = new MenuRowStyle(QStyleFactory::create(QApplication::style()->name()));
+    rowStyle_->setParent(this);
     Rebuild();
 }
 
@@ -59,6 +93,7 @@ void MenuBinder::Rebuild() {
     top_->setObjectName(QString::fromStdString(tree.name));
     bar_.setFont(font_);
     top_->setFont(font_);
+    top_->setStyle(rowStyle_);
     bindings_.push_back({top_->menuAction(), tree.item, tree.name, tree.index, tree.accessKey, "", {}, false});
     AddChildren(*top_, tree);
     revision_ = model_.menuRevision;
@@ -72,6 +107,7 @@ void MenuBinder::AddChildren(QMenu& menu, const MenuNode& node) {
             menu.addMenu(submenu);
             submenu->setObjectName(QString::fromStdString(child.name));
             submenu->setFont(font_);
+            submenu->setStyle(rowStyle_);
             action = submenu->menuAction();
             AddChildren(*submenu, child);
         } else if (child.separator()) {

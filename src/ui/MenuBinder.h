@@ -12,6 +12,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QStyle;
 
 namespace kw::ui {
 
@@ -58,6 +59,7 @@ class MenuBinder final : public QObject {
     MainWindowModel& model_;
     QFont font_;
     QMenu* top_ = nullptr;
+    QStyle* rowStyle_ = nullptr;  // every menu's: rows wide enough for their text at any font size
     int revision_ = -1;
     std::vector<Binding> bindings_;
     bool triggered_ = false;

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTest>
+#include <QTextItem>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -25,6 +29,50 @@ namespace {
 // Within a pixel or two of the scale times the size at scale 1.
 bool Scaled(int shown, int designed, double scale) { return std::abs(shown - designed * scale) <= 2.0; }
 
+// A paint device that keeps the text drawn on it, piece by piece, and draws nothing.
+class TextRecorder final : public QPaintDevice {
+  public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QString Text() const { return engine_.text; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+  private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
+        Type type() const override { return User; }
+        QString text;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// A caption as a menu shows it: without its access key's mark and its shortcut.
+QString Shown(const QAction& action) {
+    QString text = action.text();
+    text = text.left(text.indexOf(QLatin1Char('\t')));
+    return text.remove(QLatin1Char('&'));
+}
+
 }  // namespace
 
 class BigScreenWindowTest : public QObject {
@@ -39,6 +87,26 @@ class BigScreenWindowTest : public QObject {
         const int plain = QFontMetrics(kw::ui::MenuFont()).height();
         QVERIFY2(Scaled(window.menuBar()->fontMetrics().height(), plain, scale),
                  qPrintable(QStringLiteral("%1 at scale %2, %3 at 1").arg(window.menuBar()->fontMetrics().height()).arg(scale).arg(plain)));
+    }
+
+    // Every menu draws each of its captions whole: none is cut short to fit its row.
+    void everyMenuShowsItsCaptionsWhole() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenPlacedMainWindow();
+        QVERIFY(window.View().scale > 2.5);
+        const QList<QMenu*> menus = window.menuBar()->findChildren<QMenu*>();
+        QVERIFY(menus.size() > 3);
+        for (QMenu* menu : menus) {
+            menu->resize(menu->sizeHint());
+            TextRecorder drawn(menu->size());
+            menu->render(&drawn);
+            const QString text = drawn.Text();
+            QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(menu->objectName() + QStringLiteral(": ") + text));
+            for (const QAction* action : menu->actions()) {
+                if (action->isSeparator() || !action->isVisible()) continue;
+                QVERIFY2(text.contains(Shown(*action)), qPrintable(Shown(*action) + QStringLiteral(" in ") + text));
+            }
+        }
     }
 
     // Each window of a fixed size shows at the scale times that size, with fonts to match.
