@@ -30,8 +30,10 @@ public:
     // Searches the bonds completely: class by class, the ways to pair the tiles left
     // unbound, each node first binding what is forced and striking the ways the relaxed
     // play shows to lose (in the last round every such way, else up to the first way that
-    // plays out), then branching on a class with two ways left before the others. Open:
-    // the node limit or the budget ran out.
+    // plays out), then branching on a class with two ways left before the others. A child
+    // lost for a reason that does not hang on its parent's choice ends the parent: every
+    // other choice there loses for the same reason. Open: the node limit or the budget ran
+    // out.
     Outcome SearchBonds(const Position& p) {
         Pairing start;
         start.ways.fill(7);
@@ -50,7 +52,7 @@ private:
     // A set of depths of the search, of the choices made on the way to a node: bit d for
     // the choice at depth d, the last bit for every choice from depth 63 on.
     using Levels = uint64_t;
-    static constexpr int kDeadlockStarts = 4;  // the free tiles left that a conflict is looked for from
+    static constexpr int kDeadlockStarts = 4;  // how many free tiles left a deadlock is grown from
     static constexpr Levels kEveryLevel = ~Levels{0};
     static Levels Level(int depth) { return Levels{1} << std::min(depth, 63); }
     // A node of the search over pairings: the bonds made so far and, per class with four
