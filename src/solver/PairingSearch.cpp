@@ -263,10 +263,15 @@ inline PairingSearch::Levels PairingSearch::Conflict(const Position& p, const Pa
     };
     Start starts[kMostSolverTiles];
     int n = 0;
-    free.ForEach([&](int t) { starts[n++] = {HangsOf(node, static_cast<std::size_t>(board_.Tile(t).match)), t}; });
+    // All the tiles left are a deadlock too, of the classes of all the free ones.
+    Levels best = 0;
+    free.ForEach([&](int t) {
+        const Levels least = HangsOf(node, static_cast<std::size_t>(board_.Tile(t).match));
+        starts[n++] = {least, t};
+        best |= least;
+    });
     const int tries = std::min(n, kDeadlockStarts);
     std::partial_sort(starts, starts + tries, starts + n, [](const Start& a, const Start& b) { return a.least < b.least; });
-    Levels best = kEveryLevel;
     TileSet core;
     for (int i = 0; i < tries && starts[i].least < best; ++i) {
         Levels levels = 0;
