@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -42,10 +43,34 @@ class Popup final : public QMenu {
 // sizes the row for a column of fixed width, and elides in the middle any text that the
 // difference leaves without room. With the menu font scaled up for a big screen, that cut
 // the captions of rows without a shortcut ("Genumme…pel ..."). This style widens each row
-// by the difference.
+// by the difference. Fusion's submenu arrow keeps its size at any font, a dot beside text
+// three times as big; with a bigger font this style draws it grown as much as the text.
 class MenuRowStyle final : public QProxyStyle {
   public:
-    explicit MenuRowStyle(QStyle* base) : QProxyStyle(base) {}
+    MenuRowStyle(QStyle* base, const QFont& plain) : QProxyStyle(base), plainHeight_(QFontMetrics(plain).height()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool arrow = element == PE_IndicatorArrowRight || element == PE_IndicatorArrowLeft;
+        const double grown = option->fontMetrics.height() / static_cast<double>(plainHeight_);
+        if (!arrow || !fusion_ || qobject_cast<const QMenu*>(widget) == nullptr || grown < 1.05) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Fusion's arrow at the plain font: about 4.5 pixels wide and 7 high.
+        const QPointF centre = QRectF(option->rect).center();
+        const double half = 3.5 * grown, width = 4.5 * grown;
+        const double tip = element == PE_IndicatorArrowRight ? width / 2 : -width / 2;
+        const QPointF corners[3] = {centre + QPointF(-tip, -half), centre + QPointF(tip, 0), centre + QPointF(-tip, half)};
+        QColor colour = option->palette.windowText().color();
+        colour.setAlpha(160);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawPolygon(corners, 3);
+        painter->restore();
+    }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
@@ -61,6 +86,7 @@ class MenuRowStyle final : public QProxyStyle {
 
   private:
     static constexpr int kFixedCheckColumn = 12;
+    const int plainHeight_;  // of a line of the menu font at scale 1
     const bool fusion_ = baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
 };
 
@@ -70,7 +96,7 @@ QFont MenuFont() { return Arial(9.75); }
 
 MenuBinder::MenuBinder(Shell& shell, QMenuBar& bar, MainWindowModel& model)
     : QObject(&bar), shell_(shell), bar_(bar), model_(model), font_(MenuFont()) {
-    rowStyle_ = new MenuRowStyle(QStyleFactory::create(QApplication::style()->name()));
+    rowStyle_ = new MenuRowStyle(QStyleFactory::create(QApplication::style()->name()), MenuFont());
     rowStyle_->setParent(this);
     Rebuild();
 }

@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QTest>
 #include <QTextItem>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ class TextRecorder final : public QPaintDevice {
     explicit TextRecorder(QSize size) : size_(size) {}
     QPaintEngine* paintEngine() const override { return &engine_; }
     QString Text() const { return engine_.text; }
+    // The height of the tallest triangle drawn.
+    double Triangle() const { return engine_.triangle; }
 
   protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -56,11 +59,16 @@ class TextRecorder final : public QPaintDevice {
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            if (count != 3) return;
+            const auto [low, high] = std::minmax({points[0].y(), points[1].y(), points[2].y()});
+            triangle = std::max(triangle, high - low);
+        }
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
         Type type() const override { return User; }
         QString text;
+        double triangle = 0;
     };
     QSize size_;
     mutable Engine engine_;
@@ -107,6 +115,19 @@ class BigScreenWindowTest : public QObject {
                 QVERIFY2(text.contains(Shown(*action)), qPrintable(Shown(*action) + QStringLiteral(" in ") + text));
             }
         }
+    }
+
+    // A submenu's arrow grows with the menu's text.
+    void theSubmenuArrowsFollowTheScale() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenPlacedMainWindow();
+        const double scale = window.View().scale;
+        QMenu* top = window.menuBar()->findChild<QMenu*>();
+        QVERIFY(top != nullptr);
+        top->resize(top->sizeHint());
+        TextRecorder drawn(top->size());
+        top->render(&drawn);
+        QVERIFY2(drawn.Triangle() > 6 * scale, qPrintable(QString::number(drawn.Triangle())));
     }
 
     // Each window of a fixed size shows at the scale times that size, with fonts to match.
