@@ -23,13 +23,14 @@ namespace kw {
 // class of a free tile of it once, and may give up by returning false.
 class DeadlockCore {
 public:
-    explicit DeadlockCore(const SolverBoard& board);
+    explicit DeadlockCore(const SolverBoard& board) : board_(board) {}
 
     // `left` is the position played, `rest` the tiles the play left and `free` those of them
     // that are free.
     template <class Keep>
     bool Grow(int start, const TileSet& left, const TileSet& rest, const TileSet& free, const Bonds& bonds, TileSet& core,
               Keep&& keep) const {
+        if (from_.empty()) Build();
         int stack[kMostSolverTiles], n = 0;
         TileSet classes;
         core = TileSet{};
@@ -85,14 +86,23 @@ private:
     static int Right(int t) { return 4 * t + 2; }
     static int Mates(int t) { return 4 * t + 3; }
 
-    std::vector<int16_t> list_;
-    std::vector<int> from_;
-    std::vector<bool> walled_;  // per list: a side that a cell which is no tile blocks
-    std::vector<int> classOf_;
+    // They are made on the first Grow: most boards are decided without one.
+    void Build() const;
+
+    const SolverBoard& board_;
+    mutable std::vector<int16_t> list_;
+    mutable std::vector<int> from_;
+    mutable std::vector<bool> walled_;  // per list: a side that a cell which is no tile blocks
+    mutable std::vector<int> classOf_;
 };
 
-inline DeadlockCore::DeadlockCore(const SolverBoard& board) {
+inline void DeadlockCore::Build() const {
+    const SolverBoard& board = board_;
     const std::size_t n = board.tiles.size();
+    list_.reserve(8 * n);
+    from_.reserve(4 * n + 1);
+    walled_.reserve(4 * n);
+    classOf_.reserve(n);
     const auto append = [&](const TileSet& set, bool wall) {
         from_.push_back(static_cast<int>(list_.size()));
         set.ForEach([&](int v) { list_.push_back(static_cast<int16_t>(v)); });
