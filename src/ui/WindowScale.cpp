@@ -86,19 +86,57 @@ bool TextSized(const QWidget& widget) {
            label->size() == label->sizeHint();
 }
 
-// A message box breaks its text at a width of its own (500 pixels, at most 1000): at a larger
-// font that breaks lines the box holds whole at scale 1. Once it has sized itself, it is made as
-// much wider as its text needs (within the screen) and as tall as the text is then, and centred.
-void WidenMessage(QMessageBox& box) {
-    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const QScreen* screen = box.screen();
-    if (text == nullptr || screen == nullptr || box.layout() == nullptr) return;
-    const int needed = text->fontMetrics().boundingRect(QRect(), 0, text->text()).width() + 2;
-    const int width = std::min(box.width() + std::max(0, needed - text->width()), screen->availableGeometry().width() * 2 / 3);
-    if (width <= box.width()) return;
-    box.setFixedSize(width, std::max(box.height(), box.layout()->totalHeightForWidth(width)));
-    CentreOnProgramScreen(box);
-}
+// A message box sizes itself at its showing and at every layout request, and breaks its text
+// at widths of its own in pixels (500, at most 1000): at a larger font that breaks lines the box
+// holds whole at scale 1. Scaled, the box is sized by this filter instead: as wide as its longest
+// line needs (at most two thirds of the screen, where the text is broken at that width), as
+// tall as its text is then, centred on the program's screen.
+class MessageFit final : public QObject {
+  public:
+    explicit MessageFit(QMessageBox& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+        // After the box's own sizing at its show event.
+        QTimer::singleShot(0, this, [this] { Fit(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The layout has taken the request already; the box's own sizing is left out.
+        if (watched == &box_ && event->type() == QEvent::LayoutRequest) {
+            Fit();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Fit() {
+        auto* text = box_.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* screen = box_.screen();
+        QLayout* layout = box_.layout();
+        if (text == nullptr || screen == nullptr || layout == nullptr) return;
+        const int widest = screen->availableGeometry().width() * 2 / 3;
+        if (text->wordWrap()) text->setWordWrap(false);
+        layout->activate();
+        int width = layout->totalMinimumSize().width();
+        if (width > widest) {
+            text->setWordWrap(true);
+            layout->activate();
+            width = widest;
+        }
+        const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                       : layout->totalMinimumSize().height();
+        if (box_.size() != QSize(width, height)) {
+            box_.setFixedSize(width, height);
+            CentreOnProgramScreen(box_);
+        }
+        // The box laid out at its size: what the sizing itself asked for is done.
+        layout->activate();
+        QCoreApplication::removePostedEvents(&box_, QEvent::LayoutRequest);
+    }
+
+    QMessageBox& box_;
+};
 
 }  // namespace
 
@@ -157,7 +195,7 @@ bool WindowScaler::eventFilter(QObject* watched, QEvent* event) {
             const double scale = ProgramWindowScale();
             ScaleWindow(*widget, scale);
             auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box != nullptr && scale > 1.0) QTimer::singleShot(0, box, [box] { WidenMessage(*box); });
+            if (box != nullptr && scale > 1.0) new MessageFit(*box);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -14,9 +14,16 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "UiFixture.h"
 #include "ui/MenuBinder.h"
+#include "ui/QtDialogs.h"
+#include <QGuiApplication>
+#include <QLayout>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include "ui/frmBlokjes.h"
 #include "ui/frmIntro.h"
 #include "ui/frmOpstelling.h"
@@ -154,6 +161,69 @@ class BigScreenWindowTest : public QObject {
             QVERIFY2(Scaled(window->height(), designed.height(), scale), qPrintable(what));
             QVERIFY2(Scaled(window->fontMetrics().height(), text, scale), qPrintable(what));
             window->hide();
+        }
+    }
+
+
+    // The program's message boxes, opened as the program opens them (over the splash, with their
+    // icon and buttons), keep each line of their text whole and stand in the screen's middle, also
+    // after a later layout request (a font or style change asks the box to size itself again).
+    void theProgramsMessagesKeepTheirLinesWhole() {
+        struct Case {
+            const char* text;
+            kw::MessageIcon icon;
+            kw::MessageButtons buttons;
+        };
+        const Case cases[] = {
+            {"Dit spel wordt best gespeeld op een Pentium III (en hoger).\r\n"
+             "Een videokaart met (Direct)3D-versnelling en 12MB RAM\r\n"
+             "en een resolutie van (minimaal) 1024x768 worden aangeraden.",
+             kw::MessageIcon::Information, kw::MessageButtons::Ok},
+            {"Het vorige spel voortzetten?", kw::MessageIcon::Question, kw::MessageButtons::YesNo},
+            {"De instellingen konden niet bewaard worden in het bestand Parameters.prm.\r\n"
+             "Het spel gaat gewoon verder; de gekozen instellingen gelden tot het spel gestopt wordt.",
+             kw::MessageIcon::Warning, kw::MessageButtons::Ok},
+        };
+        struct Seen {
+            QRect box, text;
+            int textWidth, lineSpacing, lines, widestLine;
+        };
+        const auto see = [](QMessageBox& box) {
+            QTest::qWait(50);  // whatever the box and its scaling still have queued
+            auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QStringList lines = text->text().split(QRegularExpression(QStringLiteral("\\r?\\n")));
+            int widest = 0;
+            for (const QString& line : lines) widest = std::max(widest, text->fontMetrics().horizontalAdvance(line));
+            return Seen{box.frameGeometry(), text->geometry(), text->contentsRect().width(),
+                        text->fontMetrics().lineSpacing(), static_cast<int>(lines.size()), widest};
+        };
+        UiProgram ui;
+        ui.shell.Sync();  // the splash, which the first box stands over
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const Case& c : cases) {
+            kw::ui::QtDialogs dialogs;
+            std::vector<Seen> seen;
+            dialogs.beforeMessage = [&](QMessageBox& box) {
+                QTimer::singleShot(0, &box, [&] {
+                    seen.push_back(see(box));
+                    box.layout()->invalidate();
+                    seen.push_back(see(box));
+                    box.done(0);
+                });
+            };
+            dialogs.Message(c.text, "TITEL", c.icon, c.buttons);
+            QCOMPARE(seen.size(), 2u);
+            for (const Seen& s : seen) {
+                const QString what = QStringLiteral("%1: box %2,%3 %4 x %5, text %6 x %7, widest line %8")
+                                         .arg(QString::fromUtf8(c.text).left(30)).arg(s.box.x()).arg(s.box.y())
+                                         .arg(s.box.width()).arg(s.box.height()).arg(s.text.width())
+                                         .arg(s.text.height()).arg(s.widestLine);
+                QVERIFY2(s.widestLine <= s.textWidth, qPrintable(what));
+                QVERIFY2(s.text.height() < (s.lines + 1) * s.lineSpacing, qPrintable(what));
+                QVERIFY2(screen.contains(s.box), qPrintable(what));
+                QVERIFY2(std::abs(s.box.center().x() - screen.center().x()) <= 2, qPrintable(what));
+                QVERIFY2(std::abs(s.box.center().y() - screen.center().y()) <= 2, qPrintable(what));
+            }
         }
     }
 
