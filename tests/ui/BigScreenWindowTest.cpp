@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 #include "ui/frmBlokjes.h"
+#include "ui/frmEinde.h"
 #include "ui/frmIntro.h"
 #include "ui/frmOpstelling.h"
 #include "ui/frmScores.h"
@@ -225,6 +226,32 @@ class BigScreenWindowTest : public QObject {
                 QVERIFY2(std::abs(s.box.center().y() - screen.center().y()) <= 2, qPrintable(what));
             }
         }
+    }
+
+    // The goodbye window, shown at the size it has already (as over a desktop that does not
+    // resize it), with the clown at the top centre at the window's scale and the thanks under
+    // it, all inside the window.
+    void theGoodbyeStandsInTheMiddle() {
+        UiProgram ui;
+        ui.fakes.pictures.pictures["clown.gif"] = kw::Surface(10, 10, 0xFFAA5500u);
+        const double scale = ui.OpenPlacedMainWindow().View().scale;
+        kw::ui::frmEinde goodbye(ui.shell);
+        goodbye.resize(QGuiApplication::primaryScreen()->availableSize());
+        goodbye.show();
+        QCoreApplication::processEvents();
+        const QRect window = goodbye.rect();
+        const QRect clown = goodbye.imgKind->geometry();
+        const QString what = QStringLiteral("window %1 x %2, clown %3,%4 %5 x %6, thanks from %7 to %8")
+                                 .arg(window.width()).arg(window.height()).arg(clown.x()).arg(clown.y())
+                                 .arg(clown.width()).arg(clown.height()).arg(goodbye.Label2->geometry().top())
+                                 .arg(goodbye.Label1->geometry().bottom());
+        QVERIFY2(Scaled(clown.width(), 425, scale) && Scaled(clown.height(), 401, scale), qPrintable(what));
+        QVERIFY2(std::abs(clown.center().x() - window.center().x()) <= 1 && clown.top() == 0, qPrintable(what));
+        for (const QLabel* label : {goodbye.Label2, goodbye.Label1}) {
+            QVERIFY2(window.contains(label->geometry()), qPrintable(what));
+            QVERIFY2(label->geometry().top() > clown.bottom(), qPrintable(what));
+        }
+        QVERIFY2(goodbye.Label1->geometry().top() > goodbye.Label2->geometry().bottom(), qPrintable(what));
     }
 
     // A message box takes the scale in its font, and keeps each line of its text whole.
