@@ -181,6 +181,16 @@ void ScaleWindow(QWidget& window, double scale) {
     // sizes it from what it holds.
 }
 
+void ShowPicture(QLabel& label, const QImage& picture) {
+    QPixmap shown = QPixmap::fromImage(picture);
+    if (!shown.isNull() && shown.deviceIndependentSize().toSize() != label.size()) {
+        const qreal device = label.devicePixelRatioF();
+        shown = shown.scaled(label.size() * device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(device);
+    }
+    label.setPixmap(shown);
+}
+
 bool WindowScaler::eventFilter(QObject* watched, QEvent* event) {
     // Before the window's own show event (which centres it, or sizes a message box to its
     // text) and before the window is mapped.

@@ -12,15 +12,19 @@
 #include <QTextItem>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "UiFixture.h"
+#include "render/Preview.h"
 #include "ui/MenuBinder.h"
 #include "ui/QtDialogs.h"
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
@@ -252,6 +256,38 @@ class BigScreenWindowTest : public QObject {
             QVERIFY2(label->geometry().top() > clown.bottom(), qPrintable(what));
         }
         QVERIFY2(goodbye.Label1->geometry().top() > goodbye.Label2->geometry().bottom(), qPrintable(what));
+    }
+
+    // Every preview the layout chooser shows fills its scaled box, the first and each one after
+    // it: a layout picked in the list, the list filtered.
+    void everyPreviewFillsTheChoosersBox() {
+        UiProgram ui;
+        std::ofstream(ui.program.paths.Layouts() / "Berg.lay", std::ios::binary)
+            << "Kwintel opstelling\r\nBerg\r\n" << kw::test::FourTileGrid() << "\r\n";
+        const double scale = ui.OpenPlacedMainWindow().View().scale;
+        kw::ui::frmOpstelling window(ui.program);
+        window.show();
+        auto* preview = window.findChild<QLabel*>(QStringLiteral("picPreviewSpeelveld"));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lstOpstellingen"));
+        auto* filter = window.findChild<QLineEdit*>(QStringLiteral("txtZoeken"));
+        QVERIFY(preview != nullptr && list != nullptr && filter != nullptr);
+        QVERIFY(Scaled(preview->width(), kw::kPreviewWidth, scale));
+        const auto fills = [&](const QString& when) {
+            const QSize shown = preview->pixmap().deviceIndependentSize().toSize();
+            QVERIFY2(!preview->pixmap().isNull() && std::abs(shown.width() - preview->width()) <= 1 &&
+                         std::abs(shown.height() - preview->height()) <= 1,
+                     qPrintable(QStringLiteral("%1: picture %2 x %3 in a box of %4 x %5").arg(when)
+                                    .arg(shown.width()).arg(shown.height()).arg(preview->width()).arg(preview->height())));
+        };
+        fills(QStringLiteral("at the showing"));
+        const int first = list->currentRow();
+        for (int row = 0; row < list->count(); ++row) {
+            if (row == first || !(list->item(row)->flags() & Qt::ItemIsSelectable)) continue;
+            list->setCurrentRow(row);
+            fills(list->item(row)->text());
+        }
+        QTest::keyClicks(filter, QStringLiteral("kla"));
+        fills(QStringLiteral("filtered"));
     }
 
     // A message box takes the scale in its font, and keeps each line of its text whole.
