@@ -27,7 +27,11 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include "ui/HelpWindow.h"
 #include "ui/frmBlokjes.h"
 #include "ui/frmEinde.h"
 #include "ui/frmIntro.h"
@@ -91,6 +95,15 @@ QString Shown(const QAction& action) {
     QString text = action.text();
     text = text.left(text.indexOf(QLatin1Char('\t')));
     return text.remove(QLatin1Char('&'));
+}
+
+// The format of the text at an offset into a block.
+QTextCharFormat FormatAt(const QTextBlock& block, int offset) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (offset < fragment.position() - block.position() + fragment.length()) return fragment.charFormat();
+    }
+    return block.charFormat();
 }
 
 }  // namespace
@@ -288,6 +301,69 @@ class BigScreenWindowTest : public QObject {
         }
         QTest::keyClicks(filter, QStringLiteral("kla"));
         fills(QStringLiteral("filtered"));
+    }
+
+    // The help window and its document at the window's scale: each piece of text, the body as
+    // well as the headings, and each margin the scale times its size in the same document read
+    // at scale 1; shown again, after a link within it and after the other language's
+    // document, still once.
+    void theHelpTakesTheScale() {
+        UiProgram ui;
+        const double scale = ui.OpenPlacedMainWindow().View().scale;
+        const auto document = [](const char* name) { return std::filesystem::path(KWINTEL_DATA_DIR) / "Data" / name; };
+        kw::ui::HelpWindow help;
+        const std::function<bool()> steps[] = {
+            [&] { return help.Show(document("Kwintel.html")); },
+            [&] { return help.Show(document("Kwintel.html")); },
+            [&] {
+                QUrl link = help.browser()->source();
+                link.setFragment(QStringLiteral("tijd"));
+                help.browser()->setSource(link);
+                return help.browser()->source().fragment() == QStringLiteral("tijd");
+            },
+            [&] { help.ShowInstead(document("Kwintel_en.html")); return true; },
+            [&] { help.ShowInstead(document("Kwintel.html")); return true; },
+        };
+        const char* shownName[] = {"Kwintel.html", "Kwintel.html", "Kwintel.html", "Kwintel_en.html", "Kwintel.html"};
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            QVERIFY(steps[step]());
+            QFile source(QString::fromStdString(document(shownName[step]).string()));
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            QTextDocument plain;
+            plain.setHtml(QString::fromUtf8(source.readAll()));
+            const QTextDocument& shown = *help.browser()->document();
+            QCOMPARE(shown.blockCount(), plain.blockCount());
+            int pieces = 0;
+            for (QTextBlock block = shown.begin(), designed = plain.begin(); block.isValid();
+                 block = block.next(), designed = designed.next()) {
+                // A block's own format sizes its list mark and an empty line.
+                const int mark = QFontInfo(block.charFormat().font()).pixelSize();
+                const int markAtOne = QFontInfo(designed.charFormat().font()).pixelSize();
+                QVERIFY2(std::abs(mark - markAtOne * scale) <= 2,
+                         qPrintable(QStringLiteral("step %1: block \"%2\" %3 px, %4 px at scale 1")
+                                        .arg(step).arg(block.text().left(30)).arg(mark).arg(markAtOne)));
+                for (const auto margin : {&QTextBlockFormat::topMargin, &QTextBlockFormat::bottomMargin,
+                                          &QTextBlockFormat::leftMargin}) {
+                    QVERIFY2(std::abs((block.blockFormat().*margin)() - (designed.blockFormat().*margin)() * scale) < 0.5,
+                             qPrintable(QStringLiteral("step %1: the margins of \"%2\"").arg(step).arg(block.text().left(30))));
+                }
+                for (auto it = block.begin(); !it.atEnd(); ++it, ++pieces) {
+                    const QTextFragment fragment = it.fragment();
+                    const int at = QFontInfo(fragment.charFormat().font()).pixelSize();
+                    const int atOne = QFontInfo(FormatAt(designed, fragment.position() - block.position()).font()).pixelSize();
+                    QVERIFY2(std::abs(at - atOne * scale) <= 2,
+                             qPrintable(QStringLiteral("step %1, %2: \"%3\" %4 px, %5 px at scale 1")
+                                            .arg(step).arg(shownName[step], fragment.text().left(30)).arg(at).arg(atOne)));
+                }
+            }
+            QVERIFY(pieces > 100);
+            QVERIFY(std::abs(shown.indentWidth() - plain.indentWidth() * scale) < 0.5);
+            QVERIFY(std::abs(shown.documentMargin() - plain.documentMargin() * scale) < 0.5);
+        }
+        const QRect area = help.screen()->availableGeometry();
+        QVERIFY2(help.width() >= 440 * scale - 1 && area.contains(help.geometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(help.width()).arg(help.height())));
+        QVERIFY(Scaled(help.height(), 760, scale) || help.height() == area.height() - 48);
     }
 
     // A message box takes the scale in its font, and keeps each line of its text whole.
