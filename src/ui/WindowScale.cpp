@@ -1,7 +1,9 @@
 #include "ui/WindowScale.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +11,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -60,6 +67,37 @@ QPixmap ScaledPicture(const QLabel& label, double scale) {
     return scaled;
 }
 
+// The style's sizes in pixels of its own that text does not carry along: the check box and
+// radio button marks and the scroll bars, times the window's scale.
+class ScaledMetrics final : public QProxyStyle {
+  public:
+    ScaledMetrics(double scale, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), scale_(scale) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int plain = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth: case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth: case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing: case PM_RadioButtonLabelSpacing:
+            case PM_ScrollBarExtent: case PM_ScrollBarSliderMin:
+                return Times(plain, scale_);
+            default: return plain;
+        }
+    }
+
+  private:
+    const double scale_;
+};
+
+// Whether a control draws one of the marks or bars that ScaledMetrics sizes.
+bool DrawsStyleMetrics(const QWidget& widget) {
+    return qobject_cast<const QCheckBox*>(&widget) != nullptr || qobject_cast<const QRadioButton*>(&widget) != nullptr ||
+           qobject_cast<const QScrollBar*>(&widget) != nullptr || qobject_cast<const QAbstractScrollArea*>(&widget) != nullptr;
+}
+
 void ScaleLayout(QLayout& layout, double scale) {
     const QMargins m = layout.contentsMargins();
     layout.setContentsMargins(Times(m.left(), scale), Times(m.top(), scale), Times(m.right(), scale),
@@ -78,6 +116,7 @@ struct Before {
     QSize minimum, maximum;
     bool placed;     // not by a layout
     bool textSized;  // a label of one line sized to its text, as it stays
+    QSize buttonHint;  // a button's size for its caption, with the style's room around it
 };
 
 bool TextSized(const QWidget& widget) {
@@ -155,19 +194,32 @@ void ScaleWindow(QWidget& window, double scale) {
     if (scale <= 1.0) return;
     std::vector<Before> widgets;
     widgets.push_back(
-        {&window, window.font(), true, window.geometry(), window.minimumSize(), window.maximumSize(), true, false});
+        {&window, window.font(), true, window.geometry(), window.minimumSize(), window.maximumSize(), true, false, {}});
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->isWindow()) continue;
+        const bool placed = !InLayout(*child);
+        const bool button = qobject_cast<QPushButton*>(child) != nullptr;
         widgets.push_back({child, child->font(), child->testAttribute(Qt::WA_SetFont), child->geometry(),
-                           child->minimumSize(), child->maximumSize(), !InLayout(*child), TextSized(*child)});
+                           child->minimumSize(), child->maximumSize(), placed, TextSized(*child),
+                           button && !placed ? child->sizeHint() : QSize()});
     }
+    QStyle* metrics = nullptr;
     for (const Before& b : widgets) {
         QWidget& w = *b.widget;
+        if (DrawsStyleMetrics(w)) {
+            if (metrics == nullptr) metrics = new ScaledMetrics(scale, &window);
+            w.setStyle(metrics);
+        }
         if (b.ownFont) w.setFont(ScaledFont(b.font, scale));
         constexpr int kNone = QWIDGETSIZE_MAX;
         const bool fixed = b.minimum == b.maximum && b.maximum.width() < kNone;
         if (fixed) w.setFixedSize(Times(b.maximum, scale));
         else if (!b.minimum.isEmpty() || b.minimum.width() > 0 || b.minimum.height() > 0) w.setMinimumSize(Times(b.minimum, scale));
+        if (!fixed && b.maximum.width() < kNone) w.setMaximumWidth(Times(b.maximum.width(), scale));
+        if (!fixed && b.maximum.height() < kNone) w.setMaximumHeight(Times(b.maximum.height(), scale));
+        // The style's room around a caption is in pixels of its own: a button that a layout
+        // sizes keeps that room times the scale.
+        if (!fixed && b.buttonHint.isValid()) w.setMinimumSize(w.minimumSize().expandedTo(Times(b.buttonHint, scale)));
         if (&w != &window && b.placed) w.setGeometry(Times(b.geometry, scale));
         // Text does not widen exactly with its font: a label sized to its text is sized to it again.
         if (b.placed && b.textSized) w.resize(w.sizeHint());

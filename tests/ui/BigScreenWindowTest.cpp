@@ -1,11 +1,17 @@
 // On a 3840 x 2160 screen every window takes the scale that the main window chose: the menu
 // bar's text and each window's size are that scale times their size at scale 1.
 #include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTest>
@@ -15,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -34,6 +41,7 @@
 #include "ui/HelpWindow.h"
 #include "ui/frmBlokjes.h"
 #include "ui/frmEinde.h"
+#include "ui/frmGebruik.h"
 #include "ui/frmIntro.h"
 #include "ui/frmOpstelling.h"
 #include "ui/frmScores.h"
@@ -372,6 +380,58 @@ class BigScreenWindowTest : public QObject {
         QVERIFY2(help.width() >= 440 * scale - 1 && area.contains(help.geometry()),
                  qPrintable(QStringLiteral("%1 x %2").arg(help.width()).arg(help.height())));
         QVERIFY(Scaled(help.height(), 760, scale) || help.height() == area.height() - 48);
+    }
+
+    // In the about window the agreement's box may grow to its designed height times the scale,
+    // and the button keeps its room around the caption: the scale times its size at scale 1.
+    void theAboutWindowKeepsItsProportions() {
+        UiProgram ui;
+        const double scale = ui.OpenPlacedMainWindow().View().scale;
+        const kw::ui::frmGebruik designed(ui.shell);  // never shown: at scale 1
+        ui.Trigger("mnuGebruik");
+        kw::ui::frmGebruik* about = ui.shell.about();
+        QVERIFY(about != nullptr && about->isVisible());
+        QCoreApplication::processEvents();
+        const QString what = QStringLiteral("text %1 high (%2 at 1), button %3 x %4 (%5 x %6 at 1)")
+                                 .arg(about->Text2->height()).arg(designed.Text2->maximumHeight())
+                                 .arg(about->cmdSluit->width()).arg(about->cmdSluit->height())
+                                 .arg(designed.cmdSluit->sizeHint().width()).arg(designed.cmdSluit->sizeHint().height());
+        QVERIFY2(about->Text2->height() > designed.Text2->maximumHeight(), qPrintable(what));
+        QVERIFY2(Scaled(about->Text2->maximumHeight(), designed.Text2->maximumHeight(), scale), qPrintable(what));
+        QVERIFY2(about->cmdSluit->width() >= designed.cmdSluit->sizeHint().width() * scale - 2, qPrintable(what));
+        QVERIFY2(about->cmdSluit->height() >= designed.cmdSluit->sizeHint().height() * scale - 2, qPrintable(what));
+    }
+
+    // The marks of check boxes and the scroll bars grow with the text beside them: the scale
+    // times the style's size at scale 1, in the layout chooser, the about window and the help.
+    void checkMarksAndScrollBarsTakeTheScale() {
+        UiProgram ui;
+        const double scale = ui.OpenPlacedMainWindow().View().scale;
+        QStyle& plain = *QApplication::style();
+        kw::ui::frmOpstelling chooser(ui.program);
+        chooser.show();
+        auto* check = chooser.findChild<QCheckBox*>(QStringLiteral("chkHuidigeAchtergrond"));
+        QVERIFY(check != nullptr);
+        QStyleOptionButton option;
+        option.initFrom(check);
+        const int mark = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check).width();
+        QVERIFY2(Scaled(mark, plain.pixelMetric(QStyle::PM_IndicatorWidth), scale), qPrintable(QString::number(mark)));
+        QVERIFY2(check->sizeHint().width() <= check->width(), "the caption beside the bigger mark stays whole");
+
+        ui.Trigger("mnuGebruik");
+        kw::ui::HelpWindow help;
+        QVERIFY(help.Show(std::filesystem::path(KWINTEL_DATA_DIR) / "Data" / "Kwintel.html"));
+        const std::pair<const char*, QAbstractScrollArea*> areas[] = {
+            {"layout list", chooser.findChild<QListWidget*>(QStringLiteral("lstOpstellingen"))},
+            {"agreement", ui.shell.about()->Text2},
+            {"help", help.browser()},
+        };
+        const int extent = plain.pixelMetric(QStyle::PM_ScrollBarExtent);
+        for (const auto& [name, area] : areas) {
+            QVERIFY2(area != nullptr, name);
+            const int shown = area->verticalScrollBar()->sizeHint().width();  // as the area lays it out
+            QVERIFY2(Scaled(shown, extent, scale), qPrintable(QStringLiteral("%1: %2, %3 at scale 1").arg(name).arg(shown).arg(extent)));
+        }
     }
 
     // A message box takes the scale in its font, and keeps each line of its text whole.
