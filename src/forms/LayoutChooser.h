@@ -102,6 +102,8 @@ TextFields TextsOf(LayoutChooserModel& m);
 void LayoutListClick(Program& p, LayoutChooserModel& m, int index);
 // A click on chkHuidigeAchtergrond that leaves it `checked`.
 void BackgroundCheckClick(Program& p, LayoutChooserModel& m, bool checked);
+// The selected layout onto the board and into the settings, and the window closes. While the
+// filter hides every layout, cmdKiezen is disabled and a click leaves everything as it is.
 void KiezenClick(Program& p, LayoutChooserModel& m);
 // The filter text changed: the list shows the names holding it (in any case), and the
 // selection stays when it is still shown, else the first shown layout is previewed.
