@@ -275,7 +275,7 @@ void KiezenClick(Program& p, LayoutChooserModel& m) {
     m.closed = true;
 }
 
-void KiezenMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = true; }
+void KiezenMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = m.cmdKiezen.enabled; }
 
 void ChooserMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = false; }
 

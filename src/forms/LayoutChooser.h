@@ -110,7 +110,7 @@ void KiezenClick(Program& p, LayoutChooserModel& m);
 void ChooserFilterChanged(Program& p, LayoutChooserModel& m, const std::string& text);
 // "Waarom ?": the reasons of the layouts that could not be read, in a message.
 void WaaromClick(Program& p, const LayoutChooserModel& m);
-void KiezenMouseMove(LayoutChooserModel& m);  // lblInfo shown
+void KiezenMouseMove(LayoutChooserModel& m);  // lblInfo shown, while Kiezen can be clicked
 void ChooserMouseMove(LayoutChooserModel& m);  // the bare window: lblInfo hidden
 
 // The first layout file whose name line is `name` into PreviewGrid, and the preview drawn;

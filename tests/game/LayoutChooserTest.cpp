@@ -304,6 +304,8 @@ TEST_F(ChosenFromTheMenu, WithEveryLayoutFilteredOutKiezenKeepsTheGame) {
         ChooserFilterChanged(p, m, "zzz");
         ASSERT_TRUE(m.lstOpstellingen.items.empty());
         EXPECT_FALSE(m.cmdKiezen.enabled);
+        KiezenMouseMove(m);
+        EXPECT_FALSE(m.lblInfo.visible) << "nothing to choose, no new game to start after it";
         KiezenClick(p, m);
         EXPECT_FALSE(m.closed);
         ChooserFilterChanged(p, m, "ri");
