@@ -195,6 +195,10 @@
         <source>Nee</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>frmBlokjes</name>
@@ -336,11 +340,13 @@ Have fun playing!</translation>
     </message>
     <message>
         <source>Aantal blokjes</source>
-        <translation>Tiles left</translation>
+        <translation>Tiles
+left</translation>
     </message>
     <message>
         <source>Aantal zetten</source>
-        <translation>Moves</translation>
+        <translation>Moves
+made</translation>
     </message>
     <message>
         <source>kies een &apos;Nieuw spel&apos; in het Menu</source>
@@ -356,7 +362,8 @@ Have fun playing!</translation>
     </message>
     <message>
         <source>Aantal kansen</source>
-        <translation>Chances</translation>
+        <translation>Chances
+left</translation>
     </message>
     <message>
         <source>De laatste zet ongedaan maken</source>

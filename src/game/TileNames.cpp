@@ -1,5 +1,7 @@
 #include "game/TileNames.h"
 
+#include <algorithm>
+
 #include "board/Rules.h"
 #include "render/ClickTargets.h"
 #include "game/GameState.h"
@@ -76,7 +78,10 @@ std::string StatusText(const Program& p) {
     const auto add = [&text](const Label& caption, const Label& value) {
         if (!caption.visible || !value.visible) return;
         if (!text.empty()) text += ", ";
-        text += caption.caption + " " + value.caption;
+        // A caption broken over two lines on screen reads as one line.
+        std::string words = caption.caption;
+        std::replace(words.begin(), words.end(), '\n', ' ');
+        text += words + " " + value.caption;
     };
     add(m.lblAantalBlokjes2, m.lblAantalBlokjes);
     add(m.lblAantalZetten2, m.lblAantalZetten);

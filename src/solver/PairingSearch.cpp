@@ -115,8 +115,9 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
 }
 
 // One node: binds what is forced and strikes the ways that lose until nothing changes,
-// then branches on an open class; bonds that lose go into the table.
-Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
+// then branches on an open class; bonds that lose go into the table. Lost, why holds the
+// choices above the node that the loss hangs on: with those, every binding below loses too.
+Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Levels& why) {
     if (s_.OutOfBudget()) return Outcome::Open;
     Open open[kMostSolverTiles / 4];
     int opens = 0;
@@ -135,18 +136,24 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
             if (here.Empty()) continue;
             int t[kMostSolverTiles], n = 0;
             here.ForEach([&](int i) { t[n++] = i; });
-            if (n % 2 != 0) return Outcome::Lost;
+            if (n % 2 != 0 || (n == 2 && !CanPair(t[0], t[1]))) {
+                why = HangsOf(node, c);
+                return Outcome::Lost;
+            }
             if (n == 2) {
-                if (!CanPair(t[0], t[1])) return Outcome::Lost;
                 node.bonds.Bind(t[0], t[1]);
             } else if (n == 4) {
                 Open& o = open[opens];
                 std::copy(t, t + 4, o.t);
                 uint8_t mask = Playable(o.t);
                 if (c < node.ways.size()) mask = node.ways[c] &= mask;
-                if (mask == 0) return Outcome::Lost;
+                if (mask == 0) {
+                    why = HangsOf(node, c) | StruckOf(node, c);
+                    return Outcome::Lost;
+                }
                 if (std::has_single_bit(mask)) {
                     BindWay(node.bonds, o.t, std::countr_zero(mask));
+                    if (c < node.hangs.size()) node.hangs[c] |= node.struck[c];
                 } else {
                     o.cls = c;
                     ++opens;
@@ -157,74 +164,128 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node) {
                 marks_.Ask(wide);
             }
         }
-        if (!Plays(p, node.bonds, freedAt, &marks_)) return Outcome::Lost;
-        if (opens == 0 && wide < 0) return Wins(p, node.bonds) ? Outcome::Won : Outcome::Lost;
+        if (!Plays(p, node, node.bonds, why, freedAt, &marks_)) return Outcome::Lost;
+        if (opens == 0 && wide < 0) {
+            if (Wins(p, node.bonds)) return Outcome::Won;
+            why = kEveryLevel;
+            return Outcome::Lost;
+        }
         for (int k = 0; k < opens; ++k) {
             const Open& o = open[k];
             uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
+            Levels struck = StruckOf(node, o.cls);
             for (int w = 0; w < 3; ++w) {
                 if (!(mask >> w & 1)) continue;
                 BindWay(node.bonds, o.t, w);
                 ++s_.nodes;
-                const bool out = PlaysFrom(static_cast<int>(o.cls), p, node.bonds);
+                Levels strike = 0;
+                const bool out = PlaysFrom(static_cast<int>(o.cls), p, node, node.bonds, strike);
                 for (int i : o.t) node.bonds.fixed.Remove(i);
                 if (out && !everyWay) break;
-                if (!out) mask = static_cast<uint8_t>(mask & ~(1 << w));
+                if (!out) mask = static_cast<uint8_t>(mask & ~(1 << w)), struck |= strike;
             }
-            if (o.cls < node.ways.size()) node.ways[o.cls] = mask;
-            if (mask == 0) return Outcome::Lost;
+            if (o.cls < node.ways.size()) node.ways[o.cls] = mask, node.struck[o.cls] = struck;
+            if (mask == 0) {
+                why = HangsOf(node, o.cls) | struck;
+                return Outcome::Lost;
+            }
             if (std::has_single_bit(mask)) again = true;
         }
         if (wide >= 0 && !again) {
             // The partners of the first unbound tile of the wide class that play out.
+            const auto c = static_cast<std::size_t>(wide);
             int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
-            (p.left & board_.classes[static_cast<std::size_t>(wide)]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+            Levels struck = HangsOf(node, c);
+            (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
             for (int i = 1; i < n; ++i) {
                 if (!CanPair(t[0], t[i])) continue;
                 node.bonds.Bind(t[0], t[i]);
                 ++s_.nodes;
-                const bool out = PlaysFrom(wide, p, node.bonds);
+                Levels strike = 0;
+                const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
                 node.bonds.fixed.Remove(t[0]);
                 node.bonds.fixed.Remove(t[i]);
                 if (out) ++survivors, kept = t[i];
+                else struck |= strike;
                 if (survivors > 1) break;
             }
-            if (survivors == 0) return Outcome::Lost;
+            if (survivors == 0) {
+                why = struck;
+                return Outcome::Lost;
+            }
             if (survivors == 1) {
                 node.bonds.Bind(t[0], kept);
-                if (static_cast<std::size_t>(wide) < node.ways.size()) node.ways[static_cast<std::size_t>(wide)] = 7;
+                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
                 again = true;
             }
         }
     }
+    // Bonds found in the table hang, for all that is known here, on every choice above.
     const uint64_t key = KeyOf(node.bonds);
-    if (lostBonds_.Has(node.bonds.fixed, key)) return Outcome::Lost;
-    const Outcome outcome = Branch(p, node, open, opens, wide, freedAt);
+    if (lostBonds_.Has(node.bonds.fixed, key)) {
+        why = kEveryLevel;
+        return Outcome::Lost;
+    }
+    const Outcome outcome = Branch(p, node, depth, why, open, opens, wide, freedAt);
     if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
     return outcome;
 }
 
 // The relaxed play of the search over bonds. The classes of the tiles a play leaves
 // on the board gain weight, so that the search binds first what keeps losing.
-inline bool PairingSearch::Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks) {
-    TileSet rest;
-    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest, marks)) return true;
-    Weigh(rest);
+inline bool PairingSearch::Plays(const Position& p, const Pairing& node, const Bonds& bonds, Levels& why,
+                                 uint16_t freedAt[], PlayMarks* marks) {
+    TileSet rest, free;
+    if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest, marks, &free)) return true;
+    Weigh(free);
+    why = Conflict(p, node, bonds, rest, free);
     return false;
 }
 
 // The same as Plays, gone on from the mark of class cls of the last play with marks.
-inline bool PairingSearch::PlaysFrom(int cls, const Position& p, const Bonds& bonds) {
-    TileSet rest;
-    if (play_.PlaysOutFrom(marks_, cls, p, bonds, &rest)) return true;
-    Weigh(rest);
+inline bool PairingSearch::PlaysFrom(int cls, const Position& p, const Pairing& node, const Bonds& bonds, Levels& why) {
+    TileSet rest, free;
+    if (play_.PlaysOutFrom(marks_, cls, p, bonds, &rest, &free)) return true;
+    Weigh(free);
+    why = Conflict(p, node, bonds, rest, free);
     return false;
 }
 
-inline void PairingSearch::Weigh(const TileSet& rest) {
-    rest.ForEach([&](int t) {
-        if (board_.IsFree(t, rest)) weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_;
+// The choices that a failed play hangs on: those of the classes of a deadlock among the
+// tiles it left. A few free tiles it left start one each, those whose class hangs on the
+// least first; the deadlock that hangs on the least deep choices is kept (compared as
+// numbers, the deepest choice counts most).
+inline PairingSearch::Levels PairingSearch::Conflict(const Position& p, const Pairing& node, const Bonds& bonds,
+                                                     const TileSet& rest, const TileSet& free) const {
+    struct Start {
+        Levels least;
+        int tile;
+    };
+    Start starts[kMostSolverTiles];
+    int n = 0;
+    // All the tiles left are a deadlock too, of the classes of all the free ones.
+    Levels best = 0;
+    free.ForEach([&](int t) {
+        const Levels least = HangsOf(node, static_cast<std::size_t>(board_.Tile(t).match));
+        starts[n++] = {least, t};
+        best |= least;
     });
+    const int tries = std::min(n, kDeadlockStarts);
+    std::partial_sort(starts, starts + tries, starts + n, [](const Start& a, const Start& b) { return a.least < b.least; });
+    TileSet core;
+    for (int i = 0; i < tries && starts[i].least < best; ++i) {
+        Levels levels = 0;
+        const bool kept = core_.Grow(starts[i].tile, p.left, rest, free, bonds, core, [&](int c) {
+            levels |= HangsOf(node, static_cast<std::size_t>(c));
+            return levels < best;
+        });
+        if (kept) best = levels;
+    }
+    return best;
+}
+
+inline void PairingSearch::Weigh(const TileSet& free) {
+    free.ForEach([&](int t) { weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_; });
     gain_ *= 1.3;
     if (gain_ > 1e100) {
         for (double& w : weight_) w *= 1e-100;
@@ -242,9 +303,29 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
-inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
-                                     const uint16_t freedAt[]) {
+// Lost, a child's loss that does not hang on the choice of this node holds for every other
+// choice too: the node is lost for the same reason, and the rest of its children are not
+// searched. Otherwise the node's loss hangs on what its children's losses hang on, and on
+// what its class's own bonds and struck ways hang on.
+inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int depth, Levels& why, const Open* open,
+                                     int opens, int wide, const uint16_t freedAt[]) {
     bool cut = false;
+    const Levels here = Level(depth);
+    Levels lost = 0;
+    // Whether a child settles the node: won, or lost for a reason above the node.
+    const auto settles = [&](Outcome outcome, Levels childWhy) {
+        if (outcome == Outcome::Won) return true;
+        if (outcome == Outcome::Open) {
+            cut = true;
+            return false;
+        }
+        if (!(childWhy & here)) {
+            why = childWhy;
+            return true;
+        }
+        lost |= depth > 63 ? childWhy : childWhy & ~here;
+        return false;
+    };
     double heaviest = -1;
     for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
     if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
@@ -275,11 +356,13 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, con
         for (int i = 0; i < n; ++i) {
             Pairing child = node;
             BindWay(child.bonds, o.t, order[i]);
-            const Outcome outcome = SearchNode(p, child);
-            if (outcome == Outcome::Won) return outcome;
-            if (outcome == Outcome::Open) cut = true;
+            if (o.cls < child.hangs.size()) child.hangs[o.cls] |= here;
+            Levels childWhy = kEveryLevel;
+            const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
+            if (settles(outcome, childWhy)) return outcome;
             if (s_.Cut()) return Outcome::Open;
         }
+        lost |= HangsOf(node, o.cls) | StruckOf(node, o.cls);
     } else {
         // More than four tiles of a class unbound: the partners of the first of them.
         const std::size_t c = static_cast<std::size_t>(wide);
@@ -289,14 +372,17 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, con
             if (!CanPair(t[0], t[i])) continue;
             Pairing child = node;
             child.bonds.Bind(t[0], t[i]);
-            if (c < child.ways.size()) child.ways[c] = 7;
-            const Outcome outcome = SearchNode(p, child);
-            if (outcome == Outcome::Won) return outcome;
-            if (outcome == Outcome::Open) cut = true;
+            if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0;
+            Levels childWhy = kEveryLevel;
+            const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
+            if (settles(outcome, childWhy)) return outcome;
             if (s_.Cut()) return Outcome::Open;
         }
+        lost |= HangsOf(node, c);
     }
-    return cut || s_.Cut() ? Outcome::Open : Outcome::Lost;
+    if (cut || s_.Cut()) return Outcome::Open;
+    why = lost;
+    return Outcome::Lost;
 }
 
 }  // namespace kw

@@ -3,14 +3,16 @@
 // binds them so, and bonds that play out are played as a winning line.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "solver/DeadlockCore.h"
+#include "solver/LostTable.h"
 #include "solver/RelaxedPlay.h"
 #include "solver/Search.h"
-#include "solver/LostTable.h"
 
 namespace kw {
 
@@ -18,7 +20,7 @@ enum class Outcome { Lost, Open, Won };
 
 class PairingSearch {
 public:
-    explicit PairingSearch(Search& s) : s_(s), board_(s.board), play_(s.play), weight_(s.board.classes.size(), 0.0) {}
+    explicit PairingSearch(Search& s) : s_(s), board_(s.board), play_(s.play), core_(s.board), weight_(s.board.classes.size(), 0.0) {}
 
     // Looks for bonds of every tile that play out, by small changes to the guess: a tile
     // the play leaves on the board trades partners with another pair of its class. A change
@@ -28,12 +30,17 @@ public:
     // Searches the bonds completely: class by class, the ways to pair the tiles left
     // unbound, each node first binding what is forced and striking the ways the relaxed
     // play shows to lose (in the last round every such way, else up to the first way that
-    // plays out), then branching on a class with two ways left before the others. Open:
-    // the node limit or the budget ran out.
+    // plays out), then branching on a class with two ways left before the others. A child
+    // lost for a reason that does not hang on its parent's choice ends the parent: every
+    // other choice there loses for the same reason. Open: the node limit or the budget ran
+    // out.
     Outcome SearchBonds(const Position& p) {
         Pairing start;
         start.ways.fill(7);
-        return SearchNode(p, start);
+        start.hangs.fill(0);
+        start.struck.fill(0);
+        Levels why = 0;
+        return SearchNode(p, start, 0, why);
     }
 
 private:
@@ -42,11 +49,21 @@ private:
         std::size_t cls;
         int t[4];
     };
+    // A set of depths of the search, of the choices made on the way to a node: bit d for
+    // the choice at depth d, the last bit for every choice from depth 63 on.
+    using Levels = uint64_t;
+    static constexpr int kDeadlockStarts = 4;  // how many free tiles left a deadlock is grown from
+    static constexpr Levels kEveryLevel = ~Levels{0};
+    static Levels Level(int depth) { return Levels{1} << std::min(depth, 63); }
     // A node of the search over pairings: the bonds made so far and, per class with four
-    // tiles not bound, the ways of pairing them not yet known to lose.
+    // tiles not bound, the ways of pairing them not yet known to lose. Per class, the
+    // choices that its bonds hang on (a choice of its own, or what struck its other ways),
+    // and the choices that the ways struck hang on.
     struct Pairing {
         Bonds bonds;
         std::array<uint8_t, kMostSolverTiles / 2> ways;
+        std::array<Levels, kMostSolverTiles / 2> hangs;
+        std::array<Levels, kMostSolverTiles / 2> struck;
     };
 
     bool CanPair(int u, int v) const;
@@ -54,12 +71,17 @@ private:
     uint8_t Playable(const int t[4]) const;
     bool Wins(const Position& p, const Bonds& bonds);
     Bonds Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const;
-    Outcome SearchNode(const Position& p, Pairing node);
-    Outcome Branch(const Position& p, const Pairing& node, const Open* open, int opens, int wide,
+    Outcome SearchNode(const Position& p, Pairing node, int depth, Levels& why);
+    Outcome Branch(const Position& p, const Pairing& node, int depth, Levels& why, const Open* open, int opens, int wide,
                    const uint16_t freedAt[]);
-    bool Plays(const Position& p, const Bonds& bonds, uint16_t freedAt[], PlayMarks* marks = nullptr);
-    bool PlaysFrom(int cls, const Position& p, const Bonds& bonds);
-    void Weigh(const TileSet& rest);
+    bool Plays(const Position& p, const Pairing& node, const Bonds& bonds, Levels& why, uint16_t freedAt[],
+               PlayMarks* marks = nullptr);
+    bool PlaysFrom(int cls, const Position& p, const Pairing& node, const Bonds& bonds, Levels& why);
+    Levels Conflict(const Position& p, const Pairing& node, const Bonds& bonds, const TileSet& rest,
+                    const TileSet& free) const;
+    static Levels HangsOf(const Pairing& node, std::size_t c) { return c < node.hangs.size() ? node.hangs[c] : kEveryLevel; }
+    static Levels StruckOf(const Pairing& node, std::size_t c) { return c < node.struck.size() ? node.struck[c] : kEveryLevel; }
+    void Weigh(const TileSet& free);
     uint64_t KeyOf(const Bonds& bonds) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
@@ -69,6 +91,7 @@ private:
     Search& s_;
     const SolverBoard& board_;
     const RelaxedPlay& play_;
+    DeadlockCore core_;
     LostTable lostBonds_;         // bonds of the board after its first safe removals that lose
     std::vector<double> weight_;  // per class, how often it was left on the board
     double gain_ = 1;

@@ -49,7 +49,7 @@ inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const P
 
 // Each tile is looked at when it becomes free, each removal looks at the tiles it may free.
 bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
-                           TileSet* rest, PlayMarks* marks) const {
+                           TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
     const std::vector<Blockers>& start = BlockersOf(p);
     Run run;
     std::copy(start.begin(), start.end(), run.count);
@@ -60,13 +60,14 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
         if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
         run.waiting[run.last++] = static_cast<int16_t>(t);
     });
-    return Play(run, bonds, freedAt, line, rest, marks);
+    return Play(run, bonds, freedAt, line, rest, marks, restFree);
 }
 
 bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
-                               TileSet* rest) const {
+                               TileSet* rest, TileSet* restFree) const {
     const auto c = static_cast<std::size_t>(cls);
-    if (c >= marks.state_.size() || marks.state_[c] != PlayMarks::kMarked) return PlaysOut(p, bonds, nullptr, nullptr, rest);
+    if (c >= marks.state_.size() || marks.state_[c] != PlayMarks::kMarked)
+        return PlaysOut(p, bonds, nullptr, nullptr, rest, nullptr, restFree);
     const PlayMarks::Mark& mark = marks.marks_[c];
     Run run;
     std::copy(mark.count.begin(), mark.count.end(), run.count);
@@ -77,7 +78,7 @@ bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& 
     run.last = static_cast<int>(mark.waiting.size());
     // The tile of the class looked at before the mark counts only if it is still not bound.
     run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
-    return Play(run, bonds, nullptr, nullptr, rest, nullptr);
+    return Play(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
 }
 
 // The mark of class cls, taken as the second of its tiles not bound is looked at: up to
@@ -96,7 +97,7 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
 }
 
 inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
-                              TileSet* rest, PlayMarks* marks) const {
+                              TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
     if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
     const Link* links = links_.data();
     const int* from = first_.data();
@@ -141,6 +142,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
     }
     if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(run.last); });
     if (rest) *rest = on;
+    if (restFree) *restFree = on & free;
     return on.Empty();
 }
 

@@ -96,12 +96,14 @@ public:
     // Plays the position out under the bonds; true when it leaves no tile. freedAt gets the
     // order in which the tiles became free, line the pairs taken when every tile is bound,
     // rest the tiles left (which do not hang on the order of the removals), marks the marks
-    // of the classes asked for.
+    // of the classes asked for, restFree those of the tiles left that are free.
     bool PlaysOut(const Position& p, const Bonds& bonds, uint16_t freedAt[] = nullptr,
-                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr, PlayMarks* marks = nullptr) const;
+                  std::vector<SolverPair>* line = nullptr, TileSet* rest = nullptr, PlayMarks* marks = nullptr,
+                  TileSet* restFree = nullptr) const;
     // The same play as PlaysOut, gone on from the mark of class cls of a play of the same
     // position whose bonds differ from these only among the tiles of cls it left unbound.
-    bool PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest) const;
+    bool PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
+                      TileSet* restFree = nullptr) const;
 
 private:
     // How many tiles of a position lie on a tile (bits 0..7), touch its left (8..15) and touch
@@ -128,7 +130,7 @@ private:
 
     const std::vector<Blockers>& BlockersOf(const Position& p) const;
     bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
-              PlayMarks* marks) const;
+              PlayMarks* marks, TileSet* restFree) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;
 
     const SolverBoard& board_;

@@ -66,7 +66,7 @@ std::optional<std::string> QtDialogs::AskText(const std::string& text, const std
     box.setLabelText(FromBytes(text));
     box.setInputMode(QInputDialog::TextInput);
     box.setOkButtonText(QStringLiteral("OK"));
-    box.setCancelButtonText(QStringLiteral("Annuleren"));
+    box.setCancelButtonText(QCoreApplication::translate("QtDialogs", "Annuleren"));
     QTimer::singleShot(0, &box, [&box] { CentreOnProgramScreen(box); });
     if (beforeInput) beforeInput(box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -444,7 +445,9 @@ void frmKwintel::SyncControls() {
                             {lblTijdBalk, &model_.lblTijdBalk}};
     static_assert(std::size(captions) + std::size(values) == std::tuple_size_v<decltype(labelsShown_)>);
     for (const Value& value : values) {
-        if (labelsShown_[i++].Changed(*value.record)) BindLabel(*value.label, *value.record, value.size);
+        if (!labelsShown_[i++].Changed(*value.record)) continue;
+        BindLabel(*value.label, *value.record, value.size);
+        if (value.label == lblWinbaar) PlaceInCorner(*lblWinbaar);
     }
 
     const std::pair<QPushButton*, const Button*> buttons[] = {
@@ -457,6 +460,15 @@ void frmKwintel::SyncControls() {
     }
 
     SyncOrnaments();
+}
+
+// The menu bar places its corner widget when it is shown or the bar is resized, not when
+// the widget's text changes its size: a verdict of another length is placed again here, so
+// that it stays flush right.
+void frmKwintel::PlaceInCorner(QWidget& corner) {
+    if (!corner.isVisible()) return;
+    QResizeEvent again(menuBar()->size(), menuBar()->size());
+    QCoreApplication::sendEvent(menuBar(), &again);
 }
 
 // The decorations: each box shows the picture its record names stretched to the box (none

@@ -121,6 +121,7 @@ class frmKwintel final : public QMainWindow {
     QString OrnamentFile(const std::string& file) const;
     const QPixmap& Ornament(const std::string& file, const QWidget& box);
     void SyncOrnaments();
+    void PlaceInCorner(QWidget& corner);
     void RedrawOrnaments();
 
     Shell& shell_;

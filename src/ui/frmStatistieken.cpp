@@ -55,6 +55,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
 frmStatistieken::frmStatistieken(kw::Program& program, QWidget* parent)
     : FixedDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), program_(program) {
     setObjectName(QStringLiteral("frmStatistieken"));
+    // No title bar, but the name a screen reader and the desktop give the window.
+    setWindowTitle(QCoreApplication::translate("frmStatistieken", kStatisticsCaption));
     Build();
     model_ = StatisticsWindowLoad(program_);
     Sync();

@@ -134,7 +134,7 @@ TEST_F(Languages, TheMenuSwitchesAtOnceStoresTheChoiceAndComesBackToTheSameDutch
     MenuClick(p, MenuCommand::Taal, 1);
     EXPECT_EQ(SavedSettings().Language, "EN");
     EXPECT_EQ(p.frmKwintel.mnuStoppen.caption, "Quit");
-    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes2.caption, "Tiles left");
+    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes2.caption, "Tiles\nleft");  // two lines, as the Dutch wraps
     EXPECT_TRUE(p.frmKwintel.mnuTaalKeuze[1].checked);
     EXPECT_FALSE(p.frmKwintel.mnuTaalKeuze[0].checked);
     EXPECT_GT(p.frmKwintel.menuRevision, revision);  // the menu is built again

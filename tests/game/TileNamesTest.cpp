@@ -84,7 +84,7 @@ TEST_F(TileNames, TheStatusReadsEachCaptionWithItsValue) {
     MenuClick(p, MenuCommand::Taal, 1);
     const std::string status = StatusText(p);
     EXPECT_NE(status.find("Tiles left " + p.frmKwintel.lblAantalBlokjes.caption), std::string::npos) << status;
-    EXPECT_NE(status.find("Moves " + p.frmKwintel.lblAantalZetten.caption), std::string::npos) << status;
+    EXPECT_NE(status.find("Moves made " + p.frmKwintel.lblAantalZetten.caption), std::string::npos) << status;
     EXPECT_NE(status.find("Time 00:00:00"), std::string::npos) << status;
     EXPECT_EQ(status.find("Chances"), std::string::npos) << status;  // not a timed game
 }

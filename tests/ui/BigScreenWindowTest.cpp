@@ -98,8 +98,16 @@ class BigScreenWindowTest : public QObject {
     }
 
     // Every menu draws each of its captions whole: none is cut short to fit its row.
+    void everyMenuShowsItsCaptionsWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Dutch") << QStringLiteral("NL");
+        QTest::newRow("English") << QStringLiteral("EN");
+    }
+
     void everyMenuShowsItsCaptionsWhole() {
+        QFETCH(QString, language);
         UiProgram ui;
+        ui.UseLanguage(language.toStdString());
         kw::ui::frmKwintel& window = ui.OpenPlacedMainWindow();
         QVERIFY(window.View().scale > 2.5);
         const QList<QMenu*> menus = window.menuBar()->findChildren<QMenu*>();

@@ -1,5 +1,6 @@
 // frmKwintel shows its model and forwards its events to the core.
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -131,6 +132,25 @@ class MainWindowTest : public QObject {
             QCOMPARE(label->text(), QString::fromUtf8("Twee\xC3\xAB\xC3\xA9"));
             QCOMPARE(label->isVisibleTo(&window), record.visible);
             QCOMPARE(TextColour(*label), QColor(0x12, 0x34, 0x56));
+        }
+    }
+
+    // The verdict in the menu bar's corner ends where the bar ends, whatever its text, also
+    // after a longer one.
+    void theVerdictStandsFlushRight() {
+        UiProgram ui;
+        kw::ui::frmKwintel& window = ui.OpenMainWindow();
+        kw::MainWindowModel& model = ui.program.frmKwintel;
+        model.lblWinbaar.visible = true;
+        for (const char* text : {"Winbaar", "Niet meer winbaar", "Winbaar"}) {
+            model.lblWinbaar.caption = text;
+            ++model.version;
+            ui.shell.Sync();
+            QCoreApplication::processEvents();
+            QLabel* label = window.lblWinbaar;
+            QCOMPARE(label->text(), QString::fromLatin1(text));
+            QVERIFY2(label->width() <= label->sizeHint().width() + 1, text);
+            QCOMPARE(label->geometry().right(), window.menuBar()->rect().right());
         }
     }
 

@@ -210,6 +210,32 @@ class QtPortsTest : public QObject {
         QVERIFY(!dialogs.AskText("Welk nummer?", "GENUMMERD SPEL").has_value());
     }
 
+    // The input box's buttons speak the language of the run.
+    void inputBoxButtonsInTheLanguageOfTheRun_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Dutch") << int(kw::Language::Dutch) << QStringLiteral("Annuleren");
+        QTest::newRow("English") << int(kw::Language::English) << QStringLiteral("Cancel");
+    }
+
+    void inputBoxButtonsInTheLanguageOfTheRun() {
+        QFETCH(int, language);
+        QFETCH(QString, cancel);
+        kw::QtTextLookup texts{std::filesystem::path(KWINTEL_QM_DIR)};
+        QVERIFY(texts.Use(static_cast<kw::Language>(language)));
+        kw::ui::QtDialogs dialogs;
+        QString ok, shown;
+        dialogs.beforeInput = [&](QInputDialog& box) {
+            ok = box.okButtonText();
+            shown = box.cancelButtonText();
+            QTimer::singleShot(0, &box, [&box] { box.reject(); });
+        };
+        QVERIFY(!dialogs.AskText("Welk nummer?", "GENUMMERD SPEL").has_value());
+        QCOMPARE(ok, QStringLiteral("OK"));
+        QCOMPARE(shown, cancel);
+        QVERIFY(texts.Use(kw::Language::Dutch));
+    }
+
     void helpWindowShowsTheDocument() {
         kw::test::TempDir dir;
         const auto file = dir.path() / "Kwintel.html";

@@ -7,6 +7,7 @@
 
 #include "game/Program.h"
 #include "game/Statistics.h"
+#include "platform/qt/QtTextLookup.h"
 #include "store/StatisticsFile.h"
 #include "support/Fakes.h"
 #include "ui/frmStatistieken.h"
@@ -53,6 +54,27 @@ private slots:
         window.findChild<QPushButton*>(QStringLiteral("cmdSluiten"))->click();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // The window has no title bar, but it is named, in the language of the run.
+    void theWindowIsNamedInTheLanguageOfTheRun_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Dutch") << int(Language::Dutch) << QStringLiteral("Statistieken");
+        QTest::newRow("English") << int(Language::English) << QStringLiteral("Statistics");
+    }
+
+    void theWindowIsNamedInTheLanguageOfTheRun() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QtTextLookup texts{std::filesystem::path(KWINTEL_QM_DIR)};
+        QVERIFY(texts.Use(static_cast<Language>(language)));
+        test::TempDir dir;
+        test::FakePorts fakes;
+        Program p{fakes.ports(), dir.path()};
+        ui::frmStatistieken window(p);
+        QCOMPARE(window.windowTitle(), title);
+        QVERIFY(texts.Use(Language::Dutch));
     }
 
     void escapePressesSluiten() {
