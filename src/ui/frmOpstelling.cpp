@@ -109,7 +109,8 @@ void frmOpstelling::Build() {
     cmdKiezen_->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00FF00; color: #000000; border: 2px outset #60C060; }"
         "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border: 2px dotted #000000; }"));
+        "QPushButton:focus { border: 2px dotted #000000; }"
+        "QPushButton:disabled { background-color: #B8D8B8; color: #707070; border: 2px solid #98B898; }"));
     cmdKiezen_->setDefault(true);
     cmdKiezen_->setMouseTracking(true);
     cmdKiezen_->installEventFilter(this);
