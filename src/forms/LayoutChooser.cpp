@@ -105,6 +105,14 @@ const ChooserEntry* EntryOfRow(const LayoutChooserModel& m, int row) {
     return &m.entries[static_cast<std::size_t>(m.rows[static_cast<std::size_t>(row)])];
 }
 
+// "Kiezen" takes the selected layout. While the filter hides every layout there is nothing to
+// take, and the game on the board stays; without any layout it is the window's only way out.
+bool CanChoose(const LayoutChooserModel& m) {
+    return m.entries.empty() || EntryOfRow(m, m.lstOpstellingen.listIndex) != nullptr;
+}
+
+void ShowKiezen(LayoutChooserModel& m) { m.cmdKiezen.enabled = CanChoose(m); }
+
 int FirstLayoutRow(const LayoutChooserModel& m) {
     for (int row = 0; row < static_cast<int>(m.rows.size()); ++row) {
         if (EntryOfRow(m, row) != nullptr) return row;
@@ -200,6 +208,7 @@ void LoadLayoutChooser(Program& p, LayoutChooserModel& m) {
     }
     m.lstOpstellingen.listIndex = FirstLayoutRow(m);
     ShowSelectedPreview(p, m);
+    ShowKiezen(m);
     m.listLoading = false;
 }
 
@@ -219,10 +228,11 @@ void ChooserFilterChanged(Program& p, LayoutChooserModel& m, const std::string& 
     const auto kept = std::find(m.rows.begin(), m.rows.end(), selectedEntry);
     if (selectedEntry >= 0 && kept != m.rows.end()) {
         m.lstOpstellingen.listIndex = static_cast<int>(kept - m.rows.begin());
-        return;
+    } else {
+        m.lstOpstellingen.listIndex = FirstLayoutRow(m);
+        ShowSelectedPreview(p, m);
     }
-    m.lstOpstellingen.listIndex = FirstLayoutRow(m);
-    ShowSelectedPreview(p, m);
+    ShowKiezen(m);
 }
 
 void WaaromClick(Program& p, const LayoutChooserModel& m) {
@@ -241,6 +251,7 @@ void BackgroundCheckClick(Program& p, LayoutChooserModel& m, bool checked) {
 }
 
 void KiezenClick(Program& p, LayoutChooserModel& m) {
+    if (!CanChoose(m)) return;
     Grid& cells = p.board.CellGrid;
     for (int layer = 1; layer <= kTopLayer; ++layer) {
         for (int y = 0; y < kGridRows; ++y) {
@@ -264,7 +275,7 @@ void KiezenClick(Program& p, LayoutChooserModel& m) {
     m.closed = true;
 }
 
-void KiezenMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = true; }
+void KiezenMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = m.cmdKiezen.enabled; }
 
 void ChooserMouseMove(LayoutChooserModel& m) { m.lblInfo.visible = false; }
 

@@ -102,13 +102,15 @@ TextFields TextsOf(LayoutChooserModel& m);
 void LayoutListClick(Program& p, LayoutChooserModel& m, int index);
 // A click on chkHuidigeAchtergrond that leaves it `checked`.
 void BackgroundCheckClick(Program& p, LayoutChooserModel& m, bool checked);
+// The selected layout onto the board and into the settings, and the window closes. While the
+// filter hides every layout, cmdKiezen is disabled and a click leaves everything as it is.
 void KiezenClick(Program& p, LayoutChooserModel& m);
 // The filter text changed: the list shows the names holding it (in any case), and the
 // selection stays when it is still shown, else the first shown layout is previewed.
 void ChooserFilterChanged(Program& p, LayoutChooserModel& m, const std::string& text);
 // "Waarom ?": the reasons of the layouts that could not be read, in a message.
 void WaaromClick(Program& p, const LayoutChooserModel& m);
-void KiezenMouseMove(LayoutChooserModel& m);  // lblInfo shown
+void KiezenMouseMove(LayoutChooserModel& m);  // lblInfo shown, while Kiezen can be clicked
 void ChooserMouseMove(LayoutChooserModel& m);  // the bare window: lblInfo hidden
 
 // The first layout file whose name line is `name` into PreviewGrid, and the preview drawn;

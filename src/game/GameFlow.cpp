@@ -104,6 +104,7 @@ namespace {
 // Paints the board of the game's mode and sets the labels the painter writes.
 void PaintGameBoard(Program& p) {
     p.shell.boardChanged = false;
+    KeepKeyMarkOnATile(p);
     MainWindowModel& m = p.frmKwintel;
     StatusTexts texts;
     if (p.game.GameMode == kModeMemory) {

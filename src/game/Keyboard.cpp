@@ -145,6 +145,14 @@ bool ContinueKey(const KeyPress& key) {
 
 }  // namespace
 
+void KeepKeyMarkOnATile(Program& p) {
+    TileMark& mark = p.play.KeyMark;
+    if (!mark.shown || p.board.CellGrid.at(mark.x, mark.y, mark.layer) == 1) return;
+    const auto next = StepInReadingOrder(TabTiles(p), MarkPos(mark), false);
+    if (next) mark = TileMark{next->x, next->y, next->layer, true};
+    else mark.shown = false;
+}
+
 void KeyDown(Program& p, const KeyPress& key) {
     WindowChange change(p.frmKwintel);
     if (!p.frmKwintel.visible || p.game.GameMode == kModeStopping) return;

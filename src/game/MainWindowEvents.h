@@ -72,6 +72,9 @@ void ClickOnTarget(Program& p, int hit);
 // can be chosen; F10 and Alt ask for the menu; Alt+G presses "Ga verder" while it shows; the
 // rest plays the board with the keyboard mark.
 void KeyDown(Program& p, const KeyPress& key);
+// The keyboard mark whose tile went (a pair or a matched card taken off) moves on to the tile
+// that Tab would step to from there; with no such tile left it goes. The board's paint asks.
+void KeepKeyMarkOnATile(Program& p);
 // tmrFlits: the red flash of a refused click is over.
 void RefusalFlashTick(Program& p);
 // tmrStraf: the hint's "+20 s" beside the clock goes at the fourth tick after the last hint.

@@ -200,17 +200,19 @@ TileLook BoardLook(const Board& board, const PlayState& play, const Settings& se
 }
 
 // The look of one card of PaintMemoryBoard: the back, the faces of the turned cards, hover
-// and hint.
+// and hint. The mouse over the bare field keeps the hover in this game, so the hover is
+// marked only where a card still lies.
 TileLook MemoryLook(const Board& board, const PlayState& play, const MemoryTurnRecord& turn,
                     const Settings& settings, Cell c) {
     TileLook look;
-    if (board.CellGrid.at(c.x, c.y, 1) == 1) look.parts = kBackPart;
+    const bool card = board.CellGrid.at(c.x, c.y, 1) == 1;
+    if (card) look.parts = kBackPart;
     const bool first = CardShown(turn.First, c.x, c.y), second = CardShown(turn.Second, c.x, c.y);
     if (first) look.parts |= kFirstFacePart;
     if (second) look.parts |= kSecondFacePart;
     if ((first || second) && settings.ShowLabels != 0) look.parts |= kLabelsPart;
     if (first || second) look.code = board.TileGrid.at(c.x, c.y, 1);
-    if (HoverMarked(play, settings, c.x, c.y, 1)) look.parts |= kHoverMark;
+    if (card && HoverMarked(play, settings, c.x, c.y, 1)) look.parts |= kHoverMark;
     if (HintMarked(play, c.x, c.y, 1)) look.parts |= kHintMark;
     return look;
 }

@@ -133,8 +133,14 @@ bool InClip(const Sprites& s, int x, int y) {
            y >= at.top && x < at.left + at.width && y < at.top + at.height;
 }
 
-// The canvas pixel under field pixel (x, y) (at the plain art).
-uint32_t& CanvasAt(Sprites& s, int x, int y) { return s.canvas.at(x - s.canvasAt.left, y - s.canvasAt.top); }
+// Each of the art x art canvas pixels under field pixel (x, y), handed to `change`.
+template <typename Change>
+void EachCanvasPixel(Sprites& s, int x, int y, Change change) {
+    const int k = s.art;
+    const int left = k * (x - s.canvasAt.left), top = k * (y - s.canvasAt.top);
+    for (int j = 0; j < k; ++j)
+        for (int i = 0; i < k; ++i) change(s.canvas.at(left + i, top + j));
+}
 
 // A frame `thickness` pixels wide whose outer edge is the rectangle (left, top, width,
 // height); `colourAt` gives each pixel's colour from its distance along the frame.
@@ -143,7 +149,10 @@ void Frame(Sprites& s, int left, int top, int width, int height, int thickness, 
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
             const int inset = std::min({x - left, y - top, left + width - 1 - x, top + height - 1 - y});
-            if (inset < thickness && InClip(s, x, y)) CanvasAt(s, x, y) = colourAt(x - left + y - top);
+            if (inset < thickness && InClip(s, x, y)) {
+                const uint32_t colour = colourAt(x - left + y - top);
+                EachCanvasPixel(s, x, y, [colour](uint32_t& p) { p = colour; });
+            }
         }
     }
 }
@@ -158,9 +167,10 @@ void DrawRefusalMark(Sprites& s, int left, int top, int faceHeight, int faceWidt
     for (int y = top; y < top + faceHeight; ++y) {
         for (int x = left; x < left + faceWidth; ++x) {
             if (!InClip(s, x, y)) continue;
-            uint32_t& p = CanvasAt(s, x, y);
             // Half the pixel, half the red: the face stays readable under the wash.
-            p = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+            EachCanvasPixel(s, x, y, [](uint32_t& p) {
+                p = 0xFF000000u | (((p & 0xFEFEFEu) >> 1) + ((kRefusalColour & 0xFEFEFEu) >> 1));
+            });
         }
     }
     Frame(s, left, top, faceWidth, faceHeight, 3, [](int) { return kRefusalColour; });

@@ -13,6 +13,7 @@
 
 #include "render/Preview.h"
 #include "ui/Look.h"
+#include "ui/WindowScale.h"
 
 namespace kw::ui {
 
@@ -108,7 +109,8 @@ void frmOpstelling::Build() {
     cmdKiezen_->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: #00FF00; color: #000000; border: 2px outset #60C060; }"
         "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border: 2px dotted #000000; }"));
+        "QPushButton:focus { border: 2px dotted #000000; }"
+        "QPushButton:disabled { background-color: #B8D8B8; color: #707070; border: 2px solid #98B898; }"));
     cmdKiezen_->setDefault(true);
     cmdKiezen_->setMouseTracking(true);
     cmdKiezen_->installEventFilter(this);
@@ -160,7 +162,7 @@ void frmOpstelling::Sync() {
         chkHuidigeAchtergrond_->setVisible(m.chkHuidigeAchtergrond.visible);
     }
     if (appliedPreview_.Changed(m.previewVersion)) {
-        picPreviewSpeelveld_->setPixmap(QPixmap::fromImage(SurfaceImage(m.picPreviewSpeelveld).copy()));
+        ShowPicture(*picPreviewSpeelveld_, SurfaceImage(m.picPreviewSpeelveld).copy());
     }
     ShowLabel(*lblMelding_, appliedMelding_, m.lblMelding);
     ShowLabel(*lblAantalBlokjes2_, appliedTiles2_, m.lblAantalBlokjes2);

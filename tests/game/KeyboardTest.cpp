@@ -320,6 +320,66 @@ TEST_F(Keyboard, InTheMemoryGameTabStepsThroughTheCardsAndSpaceTurnsThem) {
     EXPECT_EQ(p.play.KeyMark.y, 5);
 }
 
+// A pair (or two matched cards) taken off with the keyboard: the mark goes on to the tile that
+// Tab would step to from its place; with the last pair it goes, and the empty field shows
+// nothing of it, nor of any other mark.
+struct MarkGoneCase {
+    const char* name;
+    MenuCommand start;
+};
+
+class MarkOfAGoneTile : public Keyboard, public ::testing::WithParamInterface<MarkGoneCase> {};
+
+TEST_P(MarkOfAGoneTile, MovesOnToTheNextTileAndGoesWithTheLast) {
+    WriteLayout("Memory Gemakkelijk.lay", kFourFreeTiles);
+    Load();
+    MenuClick(p, GetParam().start);
+    const char* codes[] = {"A1", "A1", "V2", "V2"};
+    for (std::size_t i = 0; i < kFourFreeTiles.size(); ++i) {
+        const Anchor& a = kFourFreeTiles[i];
+        p.board.TileGrid.at(a.x, a.y, a.layer) = codes[i];
+    }
+    for (const kw::Key key : {Key::Tab, Key::Space, Key::Tab, Key::Space}) Key(key);
+    ASSERT_EQ(p.board.TilesLeft, 2);
+    Tick();
+    EXPECT_TRUE(p.play.KeyMark.shown);
+    EXPECT_TRUE(p.play.KeyMark == kFourFreeTiles[2]) << p.play.KeyMark.x << "," << p.play.KeyMark.y;
+    Key(Key::Tab);
+    EXPECT_TRUE(p.play.KeyMark == kFourFreeTiles[3]);
+    Key(Key::Space);
+    Key(Key::Tab, true);
+    EXPECT_TRUE(p.play.KeyMark == kFourFreeTiles[2]);
+    Key(Key::Space);
+    ASSERT_EQ(p.board.TilesLeft, 0);
+    Tick();
+    EXPECT_FALSE(p.play.KeyMark.shown);
+    EXPECT_EQ(p.sprites.paintedKeyMark.width, 0);
+    for (const TileLook& look : p.sprites.painted) ASSERT_EQ(look.parts, 0) << look.code;
+    EXPECT_EQ(fakes.dialogs.modals, std::vector<ModalWindow>{ModalWindow::frmScores2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MarkOfAGoneTile,
+                         ::testing::Values(MarkGoneCase{"Normal", MenuCommand::NieuwSpel},
+                                           MarkGoneCase{"Memory", MenuCommand::Memory}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A redo that takes the marked tile off moves the mark on as a removal with Space does.
+TEST_F(Keyboard, ARedoOfTheMarkedTileMovesTheMarkOn) {
+    LoadAndStart();  // four free tiles; the first two make a pair
+    Click(kFourFreeTiles[0]);
+    Click(kFourFreeTiles[1]);
+    MenuClick(p, MenuCommand::Ongedaan);
+    ASSERT_EQ(p.board.TilesLeft, 4);
+    MarkAt(kFourFreeTiles[1]);
+    Tick();
+    ASSERT_TRUE(p.play.KeyMark == kFourFreeTiles[1]);
+    Key(Letter('Y', true));
+    ASSERT_EQ(p.board.TilesLeft, 2);
+    Tick();
+    EXPECT_TRUE(p.play.KeyMark.shown);
+    EXPECT_TRUE(p.play.KeyMark == kFourFreeTiles[2]);
+}
+
 TEST_F(Keyboard, KeysDoNothingOnTheBoardBeforeAGameOrWhileStopping) {
     Load();
     Key(Key::Tab);

@@ -193,6 +193,7 @@ TEST_F(LayoutChooser, WithoutLayoutFilesItSaysSoAndKiezenChangesNoLayout) {
     LayoutListClick(p, m, 0);
     BackgroundCheckClick(p, m, true);  // no name to preview: still the empty preview
     EXPECT_EQ(PreviewTiles(), 0);
+    EXPECT_TRUE(m.cmdKiezen.enabled) << "the window's only way out";
     KiezenClick(p, m);
     EXPECT_TRUE(m.closed);
     EXPECT_EQ(SavedSettings().LayoutFile, "Weg.lay");
@@ -286,6 +287,39 @@ TEST_F(ChosenFromTheMenu, KiezenLeavesTheChosenGridUndealtWithNothingToClickOrPa
     EXPECT_FALSE(GameTimersRunning());
     EXPECT_EQ(p.sprites.fieldVersion, field);
     EXPECT_EQ(p.board.TilesLeft, 4);
+}
+
+// A filter that hides every layout leaves nothing to choose: "Kiezen" is disabled, and a click
+// on it keeps the game on the board, its layout and the window open. A filter that shows a
+// layout again gives "Kiezen" back.
+TEST_F(ChosenFromTheMenu, WithEveryLayoutFilteredOutKiezenKeepsTheGame) {
+    Layout("a.lay", "Rij", kRow);
+    LoadAndStart();
+    const Grid cells = p.board.CellGrid;
+    const std::size_t targets = p.play.imgBlokje.size();
+    const uint64_t field = p.sprites.fieldVersion;
+    fakes.dialogs.onModal[ModalWindow::frmOpstelling] = [this] {
+        Open();
+        EXPECT_TRUE(m.cmdKiezen.enabled);
+        ChooserFilterChanged(p, m, "zzz");
+        ASSERT_TRUE(m.lstOpstellingen.items.empty());
+        EXPECT_FALSE(m.cmdKiezen.enabled);
+        KiezenMouseMove(m);
+        EXPECT_FALSE(m.lblInfo.visible) << "nothing to choose, no new game to start after it";
+        KiezenClick(p, m);
+        EXPECT_FALSE(m.closed);
+        ChooserFilterChanged(p, m, "ri");
+        EXPECT_TRUE(m.cmdKiezen.enabled);
+        ChooserFilterChanged(p, m, "zz");
+        EXPECT_FALSE(m.cmdKiezen.enabled);
+    };
+    MenuClick(p, MenuCommand::Opstelling);
+    EXPECT_EQ(p.board.CellGrid.cells, cells.cells);
+    EXPECT_EQ(p.board.TilesLeft, 4);
+    EXPECT_EQ(p.play.imgBlokje.size(), targets);
+    EXPECT_EQ(p.sprites.fieldVersion, field) << "the field was cleared";
+    EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "4");
+    EXPECT_EQ(SavedSettings().LayoutFile, "Klassiek.lay");
 }
 
 // A timed game of four tiles has run for a while; the chosen layout has six.

@@ -218,6 +218,10 @@ TEST_P(MemoryEnd, TheLastPairEndsTheGameIntoTheLevelsTable) {
     Turn(1);
     ASSERT_EQ(p.board.TilesLeft, 0);
     Tick();
+    // The mouse rests where the last card lay: the empty field shows no mark there.
+    ASSERT_EQ(p.play.Hover.valid, kTrue);
+    ASSERT_NE(p.settings.SelectionColour, 0);
+    for (const TileLook& look : p.sprites.painted) ASSERT_EQ(look.parts, 0);
     EXPECT_EQ(fakes.dialogs.modals, std::vector<ModalWindow>{ModalWindow::frmScores2});
     EXPECT_EQ(p.scores.TopTimes[0], GetParam().level == 0 ? 61 : 62);
     EXPECT_FALSE(GameTimersRunning());

@@ -283,6 +283,14 @@ TEST_F(NormalGame, TheLastPairEndsTheGameOnTheNextTickWithTheScoreWindow) {
     EXPECT_EQ(p.frmKwintel.lblAantalBlokjes.caption, "0");
     EXPECT_EQ(p.game.GameMode, kModeNormal);
     ExpectGameControlsOn(p.frmKwintel);
+    // Undo and redo stay enabled with the other game controls, and on the won board they do
+    // nothing: the game is over.
+    const uint64_t field = p.sprites.fieldVersion;
+    for (MenuCommand c : {MenuCommand::Ongedaan, MenuCommand::Opnieuw}) MenuClick(p, c);
+    Tick();
+    EXPECT_EQ(p.board.TilesLeft, 0);
+    EXPECT_EQ(p.sprites.fieldVersion, field);
+    EXPECT_EQ(fakes.dialogs.modals.size(), 1u);
 }
 
 // Each table holds other times, so the ten times of the result window show which table

@@ -352,5 +352,22 @@ TEST_F(MemoryPainter, BothTurnedCardsShowAndMarksFollowTheSettings) {
     EXPECT_EQ(Shown(FacePosition(4, 3, 1), 20, 20), Face("A1", 20, 20));
 }
 
+// The mouse over the bare field keeps the hover in the memory game: where no card lies (none
+// was ever there, or the mouse rests where a matched card went) no mark is drawn.
+TEST_F(MemoryPainter, TheHoverMarksNoPlaceWithoutACard) {
+    PlaceTile(board, 4, 3, 1, "A1");
+    settings.SelectionColour = 2;
+    const FacePos empty = FacePosition(8, 3, 1), card = FacePosition(4, 3, 1);
+    play.Hover = Hover{8, 3, 1, kTrue};
+    PaintMemory();
+    EXPECT_EQ(Shown(empty, 20, 20), Coded(kBackgroundTag, empty.left + 20, empty.top + 20));
+    play.Hover = Hover{4, 3, 1, kTrue};
+    PaintMemory();
+    ASSERT_EQ(Shown(card, 20, 20), Coded(kBackTag, 20, 20) & Coded(kTintTag, 20, 20));
+    board.CellGrid.at(4, 3, 1) = 0;  // the card matched away under the mouse
+    PaintMemory();
+    EXPECT_EQ(Shown(card, 20, 20), Coded(kBackgroundTag, card.left + 20, card.top + 20));
+}
+
 }  // namespace
 }  // namespace kw

@@ -74,6 +74,46 @@ TEST(FineArt, TheClipCutsInFieldPixels) {
     EXPECT_EQ(s.canvas.at(620, 340), Coded(kBackgroundTag, 620, 340));
 }
 
+// The marks drawn pixel by pixel (the selection frame, the refusal's wash and frame, the
+// keyboard's stripes) cover at art scale 2 the field pixels they cover at the plain art, each
+// as two by two surface pixels, also on a canvas of a part of the field away from its corner.
+TEST(FineArt, TheMarksCoverTheSameFieldPixelsAsAtThePlainArt) {
+    using Draw = void (*)(Sprites&, int, int, int, int);
+    const struct {
+        const char* name;
+        Draw draw;
+    } marks[] = {{"selection", DrawSelectionFrame}, {"refusal", DrawRefusalMark}, {"key", DrawKeyMark}};
+    constexpr uint32_t kPlain = 0xFF406080u;
+    const FieldRect parts[] = {{0, 0, kField.width, kField.height}, {270, 120, 80, 90}, {300, 150, 40, 64}};
+    for (const auto& mark : marks) {
+        for (const FieldRect& part : parts) {
+            Sprites plain, fine;
+            plain.picWissen = Surface(kField.width, kField.height, kPlain);
+            fine.art = 2;
+            fine.picWissen = Surface(2 * kField.width, 2 * kField.height, kPlain);
+            for (Sprites* s : {&plain, &fine}) {
+                s->clip = part;
+                ClearFrame(*s, kField);
+                mark.draw(*s, 290, 160, 68, 54);
+            }
+            ASSERT_EQ(fine.canvas.width, 2 * part.width);
+            int marked = 0;
+            for (int y = 0; y < part.height; ++y) {
+                for (int x = 0; x < part.width; ++x) {
+                    const uint32_t want = plain.canvas.at(x, y);
+                    if (want != kPlain) ++marked;
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 2; ++i)
+                            ASSERT_EQ(fine.canvas.at(2 * x + i, 2 * y + j), want)
+                                << mark.name << " in the part at " << part.left << "," << part.top << ": field pixel "
+                                << part.left + x << "," << part.top + y;
+                }
+            }
+            EXPECT_GT(marked, 0) << mark.name << " draws nothing in the part at " << part.left << "," << part.top;
+        }
+    }
+}
+
 // A replaced field reports all of itself changed, in field pixels.
 TEST(FineArt, AReplacedFieldReportsTheWholeFieldInFieldPixels) {
     Sprites s = FineSprites();
