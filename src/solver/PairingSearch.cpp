@@ -71,23 +71,21 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
     play_.PlaysOut(p, bonds, freedAt);
     bonds = Guess(p, bonds, freedAt);
     if (!p.left.Without(bonds.fixed).Empty()) return false;
-    TileSet rest;
-    play_.PlaysOut(p, bonds, nullptr, nullptr, &rest);
+    TileSet rest, restFree;
+    play_.PlaysOut(p, bonds, nullptr, nullptr, &rest, nullptr, &restFree);
     int stuck = rest.Count();
     uint64_t state = s_.keys.empty() ? 1 : s_.keys[0] + static_cast<uint64_t>(s_.round);
     int tiles[kMostSolverTiles];
     for (int64_t n = 0; n < tries && stuck > 0; ++n) {
         if (s_.Step()) return false;
         int count = 0;
-        rest.ForEach([&](int t) {
-            if (board_.IsFree(t, rest)) tiles[count++] = t;
-        });
+        restFree.ForEach([&](int t) { tiles[count++] = t; });
         if (count == 0) rest.ForEach([&](int t) { tiles[count++] = t; });
         const int t = tiles[Mix(state) % static_cast<uint64_t>(count)];
         const int u = bonds.partner[t];
         count = 0;
         (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
-            if (v != t && v != u && (!rest.Has(v) || board_.IsFree(v, rest))) tiles[count++] = v;
+            if (v != t && v != u && (!rest.Has(v) || restFree.Has(v))) tiles[count++] = v;
         });
         if (count == 0) {
             (p.left & board_.classes[static_cast<std::size_t>(board_.Tile(t).match)]).ForEach([&](int v) {
@@ -100,11 +98,12 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
         if (!CanPair(t, v) || !CanPair(u, w)) continue;
         bonds.Bind(t, v);
         bonds.Bind(u, w);
-        TileSet after;
-        play_.PlaysOut(p, bonds, nullptr, nullptr, &after);
+        TileSet after, afterFree;
+        play_.PlaysOut(p, bonds, nullptr, nullptr, &after, nullptr, &afterFree);
         const int left = after.Count();
         if (left <= stuck || Mix(state) % 32 == 0) {
             rest = after;
+            restFree = afterFree;
             stuck = left;
         } else {
             bonds.Bind(t, u);

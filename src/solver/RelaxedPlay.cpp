@@ -60,7 +60,8 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
         if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
         run.waiting[run.last++] = static_cast<int16_t>(t);
     });
-    return Play(run, bonds, freedAt, line, rest, marks, restFree);
+    if (freedAt || line || marks) return Play<true>(run, bonds, freedAt, line, rest, marks, restFree);
+    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
 }
 
 bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
@@ -78,7 +79,7 @@ bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& 
     run.last = static_cast<int>(mark.waiting.size());
     // The tile of the class looked at before the mark counts only if it is still not bound.
     run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
-    return Play(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
+    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
 }
 
 // The mark of class cls, taken as the second of its tiles not bound is looked at: up to
@@ -96,9 +97,10 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
 }
 
+template <bool kExtras>
 inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
                               TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
-    if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
+    if (kExtras && marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
     const Link* links = links_.data();
     const int* from = first_.data();
     TileSet& on = run.on;
@@ -111,7 +113,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
             b -= link.side;
             if (!FreeBy(b) || free.Has(link.tile) || !on.Has(link.tile)) continue;
             free.Add(link.tile);
-            if (freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
+            if (kExtras && freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
             run.waiting[run.last++] = link.tile;
         }
     };
@@ -122,16 +124,17 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
             continue;
         }
         const int match = match_[static_cast<std::size_t>(t)];
-        if (marks && run.reached[match] == 1 && !bonds.fixed.Has(t) && static_cast<std::size_t>(match) < marks->state_.size() &&
+        const bool bound = bonds.fixed.Has(t);
+        if (kExtras && marks && run.reached[match] == 1 && !bound && static_cast<std::size_t>(match) < marks->state_.size() &&
             marks->state_[static_cast<std::size_t>(match)] == PlayMarks::kAsked) {
             Keep(run, bonds, match, marks->marks_[static_cast<std::size_t>(match)]);
             marks->state_[static_cast<std::size_t>(match)] = PlayMarks::kMarked;
         }
         ++run.first;
-        if (bonds.fixed.Has(t)) {
+        if (bound) {
             const int u = bonds.partner[t];
             if (free.Has(u) && on.Has(u)) {
-                if (line) line->push_back(PairOf(board_, t, u));
+                if (kExtras && line) line->push_back(PairOf(board_, t, u));
                 take(t);
                 take(u);
             }

@@ -129,6 +129,8 @@ private:
     };
 
     const std::vector<Blockers>& BlockersOf(const Position& p) const;
+    // kExtras: freedAt, line or marks may be asked for; without, the play is leaner.
+    template <bool kExtras>
     bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
               PlayMarks* marks, TileSet* restFree) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;

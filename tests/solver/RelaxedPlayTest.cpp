@@ -68,6 +68,14 @@ Position PositionOf(const SolverBoard& board, const TileSet& left) {
     return p;
 }
 
+TileSet FreeAmong(const SolverBoard& board, const TileSet& left) {
+    TileSet free;
+    left.ForEach([&](int i) {
+        if (board.IsFree(i, left)) free.Add(i);
+    });
+    return free;
+}
+
 // Binds the tiles of `tiles` in random pairs, all of them or only the first pair.
 void BindAtRandom(std::vector<int> tiles, bool all, Bonds& bonds, std::mt19937& rng) {
     std::shuffle(tiles.begin(), tiles.end(), rng);
@@ -126,16 +134,27 @@ TEST(RelaxedPlay, APlayGoneOnFromAMarkLeavesWhatTheWholePlayLeaves) {
             for (const std::vector<int>& tiles : loose) {
                 if (tiles.size() >= 2) marks.Ask(solver.Tile(tiles[0]).match);
             }
-            play.PlaysOut(p, base, nullptr, nullptr, nullptr, &marks);
+            // The play that keeps marks and hands back the order of freeing leaves what the
+            // plain play leaves.
+            uint16_t freedAt[kMostSolverTiles];
+            TileSet marked, plain;
+            play.PlaysOut(p, base, freedAt, nullptr, &marked, &marks);
+            play.PlaysOut(p, base, nullptr, nullptr, &plain);
+            EXPECT_TRUE(marked == plain) << k.name << ", turtle " << n;
             for (const std::vector<int>& tiles : loose) {
                 if (tiles.size() < 2) continue;
                 const int cls = solver.Tile(tiles[0]).match;
                 Bonds more = base;
                 BindAtRandom(tiles, k.bindAll, more, rng);
-                TileSet whole, fromMark;
-                const bool clears = play.PlaysOut(p, more, nullptr, nullptr, &whole);
-                EXPECT_EQ(play.PlaysOutFrom(marks, cls, p, more, &fromMark), clears) << k.name << ", turtle " << n;
+                TileSet whole, wholeFree, fromMark, fromMarkFree;
+                const bool clears = play.PlaysOut(p, more, nullptr, nullptr, &whole, nullptr, &wholeFree);
+                EXPECT_EQ(play.PlaysOutFrom(marks, cls, p, more, &fromMark, &fromMarkFree), clears)
+                    << k.name << ", turtle " << n;
                 EXPECT_TRUE(fromMark == whole) << k.name << ", turtle " << n << ", class " << cls;
+                // The free tiles handed back are those of the tiles left that the game's rule
+                // finds free among them.
+                EXPECT_TRUE(wholeFree == FreeAmong(solver, whole)) << k.name << ", turtle " << n;
+                EXPECT_TRUE(fromMarkFree == wholeFree) << k.name << ", turtle " << n << ", class " << cls;
                 ++compared;
                 if (clears) ++cleared;
             }
