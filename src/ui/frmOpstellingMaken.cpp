@@ -1,6 +1,6 @@
 #include "ui/frmOpstellingMaken.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,12 +9,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "game/LayoutDesign.h"
+#include "render/ClientScale.h"
 #include "render/Surface.h"
 #include "ui/Binding.h"
 #include "ui/Look.h"
+#include "ui/ScaledClient.h"
 #include "ui/WindowScale.h"
 
 namespace kw::ui {
@@ -24,14 +28,35 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 28;
 constexpr int kControlsTop = kEditorFieldHeight + kMargin;
-constexpr int kClientWidth = kEditorFieldWidth;
-constexpr int kClientHeight = kControlsTop + 3 * (kRowHeight + 4) + kMargin;
+constexpr int kWindowWidth = kEditorFieldWidth;
+constexpr int kWindowHeight = kControlsTop + 3 * (kRowHeight + 4) + kMargin;
+// What a window manager's frame adds around a window, before the main window shows it.
+constexpr int kFrameGuessWidth = 16, kFrameGuessHeight = 48;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+// What the frame adds around the program's windows: the main window's own frame once it is
+// shown, else a guess.
+QSize FrameAround() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmKwintel") && top->isVisible())
+            return top->frameGeometry().size() - top->geometry().size();
+    }
+    return QSize(kFrameGuessWidth, kFrameGuessHeight);
+}
+
+// The program's scale, or less where the window with its frame would not fit the available
+// area of the program's screen at it.
+double EditorScale() {
+    const QScreen* screen = ProgramScreen();
+    if (screen == nullptr) return 1.0;
+    const QSize room = screen->availableGeometry().size() - FrameAround();
+    return FitScale(ProgramWindowScale(), kWindowWidth, kWindowHeight, room.width(), room.height());
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place, const QFont& font) {
     auto* button = new QPushButton(QCoreApplication::translate("frmOpstellingMaken", caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setFont(Arial(9.75));
+    button->setFont(font);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);  // the keys belong to the field
     return button;
@@ -52,16 +77,24 @@ public:
     }
 
 protected:
+    // The picture at the field's own size as it is, else resampled to the widget's size.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, image_);
+        if (image_.size() == size()) {
+            painter.drawImage(0, 0, image_);
+            return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image_);
     }
+    // A widget pixel stands for the field point under its centre.
     void mousePressEvent(QMouseEvent* event) override {
         setFocus();
-        if (event->button() == Qt::LeftButton) {
-            const QPoint at = event->position().toPoint();
-            window_.FieldClicked(at.x(), at.y());
-        }
+        if (event->button() != Qt::LeftButton) return;
+        const QPoint at = event->position().toPoint();
+        const int x = static_cast<int>(std::floor((at.x() + 0.5) * kEditorFieldWidth / width()));
+        const int y = static_cast<int>(std::floor((at.y() + 0.5) * kEditorFieldHeight / height()));
+        if (x >= 0 && y >= 0 && x < kEditorFieldWidth && y < kEditorFieldHeight) window_.FieldClicked(x, y);
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (!window_.FieldKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
@@ -74,7 +107,7 @@ private:
 };
 
 frmOpstellingMaken::frmOpstellingMaken(kw::Program& program, QWidget* parent)
-    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program), scale_(EditorScale()) {
     setObjectName(QStringLiteral("frmOpstellingMaken"));
     LoadLayoutEditor(program_, model_);
     Build();
@@ -82,21 +115,28 @@ frmOpstellingMaken::frmOpstellingMaken(kw::Program& program, QWidget* parent)
     field_->setFocus();
 }
 
+QRect frmOpstellingMaken::At(int left, int top, int width, int height) const {
+    const PixelRect place = ScaleRect(scale_, {left, top, width, height});
+    return QRect(place.left, place.top, place.width, place.height);
+}
+
+QFont frmOpstellingMaken::Font(bool bold) const { return ScaledFont(Arial(9.75, bold), scale_); }
+
 void frmOpstellingMaken::Build() {
     setWindowTitle(FromBytes(model_.caption));
     setModal(true);
-    setFixedSize(kClientWidth, kClientHeight);
-    setProperty(kScaledProperty, true);  // the field is edited at scale 1
+    setFixedSize(At(0, 0, kWindowWidth, kWindowHeight).size());
+    setProperty(kScaledProperty, true);  // built at its own scale
     field_ = new EditorField(*this);
-    field_->setGeometry(0, 0, kEditorFieldWidth, kEditorFieldHeight);
+    field_->setGeometry(At(0, 0, kEditorFieldWidth, kEditorFieldHeight));
 
     layers_ = new QButtonGroup(this);
     int left = kMargin;
     for (int layer = 1; layer <= kTopLayer; ++layer) {
         auto* option = new QRadioButton(QCoreApplication::translate("frmOpstellingMaken", "Laag %1").arg(layer), this);
         option->setObjectName(QStringLiteral("optLaag%1").arg(layer));
-        option->setGeometry(left, kControlsTop, 74, kRowHeight);
-        option->setFont(Arial(9.75));
+        option->setGeometry(At(left, kControlsTop, 74, kRowHeight));
+        option->setFont(Font());
         option->setFocusPolicy(Qt::NoFocus);
         layers_->addButton(option, layer);
         left += 78;
@@ -108,41 +148,41 @@ void frmOpstellingMaken::Build() {
     });
     lblTelling_ = new QLabel(this);
     lblTelling_->setObjectName(QStringLiteral("lblTelling"));
-    lblTelling_->setGeometry(left + 12, kControlsTop, kClientWidth - left - 12 - kMargin, kRowHeight);
-    lblTelling_->setFont(Arial(9.75, true));
+    lblTelling_->setGeometry(At(left + 12, kControlsTop, kWindowWidth - left - 12 - kMargin, kRowHeight));
+    lblTelling_->setFont(Font(true));
 
     const int row2 = kControlsTop + kRowHeight + 4;
-    connect(MakeButton(this, "cmdNieuw", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Nieuw"), {kMargin, row2, 90, kRowHeight}), &QPushButton::clicked, this, [this] {
+    connect(MakeButton(this, "cmdNieuw", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Nieuw"), At(kMargin, row2, 90, kRowHeight), Font()), &QPushButton::clicked, this, [this] {
         EditorNewClick(model_);
         Sync();
     });
-    connect(MakeButton(this, "cmdKopie", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Kopie van de gekozen"), {kMargin + 96, row2, 170, kRowHeight}), &QPushButton::clicked,
+    connect(MakeButton(this, "cmdKopie", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Kopie van de gekozen"), At(kMargin + 96, row2, 170, kRowHeight), Font()), &QPushButton::clicked,
             this, [this] {
                 EditorCopyClick(program_, model_);
                 Sync();
             });
-    cmdOngedaan_ = MakeButton(this, "cmdOngedaan", "Ongedaan maken", {kMargin + 272, row2, 130, kRowHeight});
+    cmdOngedaan_ = MakeButton(this, "cmdOngedaan", "Ongedaan maken", At(kMargin + 272, row2, 130, kRowHeight), Font());
     connect(cmdOngedaan_, &QPushButton::clicked, this, [this] {
         UndoEdit(model_);
         Sync();
     });
     auto* naam = new QLabel(QCoreApplication::translate("frmOpstellingMaken", "Naam :"), this);
-    naam->setGeometry(kMargin + 420, row2, 54, kRowHeight);
-    naam->setFont(Arial(9.75));
+    naam->setGeometry(At(kMargin + 420, row2, 54, kRowHeight));
+    naam->setFont(Font());
     txtNaam_ = new QLineEdit(this);
     txtNaam_->setObjectName(QStringLiteral("txtNaam"));
-    txtNaam_->setGeometry(kMargin + 476, row2, 250, kRowHeight);
-    txtNaam_->setFont(Arial(9.75));
+    txtNaam_->setGeometry(At(kMargin + 476, row2, 250, kRowHeight));
+    txtNaam_->setFont(Font());
     txtNaam_->setMaxLength(100);
     connect(txtNaam_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.txtNaam = ToBytes(text); });
     connect(txtNaam_, &QLineEdit::returnPressed, this, [this] { field_->setFocus(); });
-    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), {kClientWidth - kMargin - 196, row2, 96, kRowHeight}),
+    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), At(kWindowWidth - kMargin - 196, row2, 96, kRowHeight), Font()),
             &QPushButton::clicked, this, [this] {
                 EditorSaveClick(program_, model_);
                 Sync();
             });
     auto* sluiten = MakeButton(this, "cmdSluiten", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Sluiten"),
-                               {kClientWidth - kMargin - 96, row2, 96, kRowHeight});
+                               At(kWindowWidth - kMargin - 96, row2, 96, kRowHeight), Font());
     connect(sluiten, &QPushButton::clicked, this, [this] {
         model_.closed = true;
         accept();
@@ -151,8 +191,8 @@ void frmOpstellingMaken::Build() {
 
     lblMelding_ = new QLabel(this);
     lblMelding_->setObjectName(QStringLiteral("lblMelding"));
-    lblMelding_->setGeometry(kMargin, row2 + kRowHeight + 4, kClientWidth - 2 * kMargin, kRowHeight);
-    lblMelding_->setFont(Arial(9.75, true));
+    lblMelding_->setGeometry(At(kMargin, row2 + kRowHeight + 4, kWindowWidth - 2 * kMargin, kRowHeight));
+    lblMelding_->setFont(Font(true));
     lblMelding_->setStyleSheet(QStringLiteral("color: #C00000;"));
 
     tmrFlits_ = new QTimer(this);

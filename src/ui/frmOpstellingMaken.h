@@ -1,5 +1,7 @@
-// The layout editor "Opstelling maken": the field at scale 1 on top, and below it the
-// layer switch, the counts, the name, and the buttons.
+// The layout editor "Opstelling maken": the field on top, and below it the layer switch, the
+// counts, the name, and the buttons. The window is built at the program's scale, or smaller
+// where it would not fit the screen's available area at it; its field shows the editor's
+// picture resampled to that scale and passes clicks on in field pixels.
 #pragma once
 
 #include "forms/LayoutEditor.h"
@@ -29,6 +31,9 @@ protected:
 
 private:
     friend class EditorField;
+    // A rectangle and the font of the design at the window's scale.
+    QRect At(int left, int top, int width, int height) const;
+    QFont Font(bool bold = false) const;
     void Build();
     void Sync();
     void FieldClicked(int x, int y);
@@ -36,6 +41,7 @@ private:
 
     kw::Program& program_;
     LayoutEditorModel model_;
+    double scale_;
     uint64_t shownVersion_ = 0;
     EditorField* field_ = nullptr;
     QButtonGroup* layers_ = nullptr;
