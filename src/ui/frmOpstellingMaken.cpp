@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -122,6 +123,18 @@ QRect frmOpstellingMaken::At(int left, int top, int width, int height) const {
 
 QFont frmOpstellingMaken::Font(bool bold) const { return ScaledFont(Arial(9.75, bold), scale_); }
 
+// The style draws a layer's round mark and the room beside it at their own size: scaled, they
+// take the scale.
+void frmOpstellingMaken::ScaleIndicator(QRadioButton& option) const {
+    if (scale_ == 1.0) return;
+    const auto scaled = [&](QStyle::PixelMetric metric) {
+        return static_cast<int>(std::lround(option.style()->pixelMetric(metric, nullptr, &option) * scale_));
+    };
+    option.setStyleSheet(QStringLiteral("QRadioButton { spacing: %1px; } QRadioButton::indicator { width: %2px; height: %2px; }")
+                             .arg(scaled(QStyle::PM_RadioButtonLabelSpacing))
+                             .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
+}
+
 void frmOpstellingMaken::Build() {
     setWindowTitle(FromBytes(model_.caption));
     setModal(true);
@@ -137,6 +150,7 @@ void frmOpstellingMaken::Build() {
         option->setObjectName(QStringLiteral("optLaag%1").arg(layer));
         option->setGeometry(At(left, kControlsTop, 74, kRowHeight));
         option->setFont(Font());
+        ScaleIndicator(*option);
         option->setFocusPolicy(Qt::NoFocus);
         layers_->addButton(option, layer);
         left += 78;

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace kw::ui {
@@ -34,6 +35,7 @@ private:
     // A rectangle and the font of the design at the window's scale.
     QRect At(int left, int top, int width, int height) const;
     QFont Font(bool bold = false) const;
+    void ScaleIndicator(QRadioButton& option) const;
     void Build();
     void Sync();
     void FieldClicked(int x, int y);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -97,6 +99,14 @@ class EditorWindowTest : public QObject {
                      qPrintable(control->objectName() + QStringLiteral(": %1 points").arg(control->font().pointSizeF())));
         }
         QVERIFY(controls >= 12);  // five layers, five buttons, the name box and the labels
+        const int mark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        for (QRadioButton* option : o.editor->findChildren<QRadioButton*>()) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            const QRect shown = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+            QVERIFY2(Near(shown.width(), mark * scale), qPrintable(QStringLiteral("%1: a mark of %2 at %3, %4 at 1")
+                                                                     .arg(option->objectName()).arg(shown.width()).arg(scale).arg(mark)));
+        }
         if (scale >= 1.0) {
             const int text = QFontMetrics(plain).height();
             QVERIFY2(std::abs(bewaren->fontMetrics().height() - text * scale) <= 2.0,
