@@ -2,6 +2,9 @@
 // by itself, and the classes whose bonds keep it there.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "solver/RelaxedPlay.h"
 #include "solver/SolverBoard.h"
 
@@ -27,6 +30,7 @@ public:
     template <class Keep>
     bool Grow(int start, const TileSet& left, const TileSet& rest, const TileSet& free, const Bonds& bonds, TileSet& core,
               Keep&& keep) const {
+        if (from_.empty()) Build();
         int stack[kMostSolverTiles], n = 0;
         TileSet classes;
         core = TileSet{};
@@ -35,46 +39,84 @@ public:
             core.Add(t);
             stack[n++] = t;
         };
-        // One tile of `set` (which meets rest): one already in the core if there is one.
-        const auto reason = [&](const TileSet& set) {
-            const TileSet in = set & core;
-            if (!in.Empty()) return;
-            bool done = false;
-            set.ForEach([&](int t) {
-                if (!done) add(t), done = true;
-            });
+        // One tile of list k that rest holds: one already in the core if there is one, else the
+        // first. False when rest holds none.
+        const auto reason = [&](int k) {
+            int first = -1;
+            for (int i = from_[k]; i < from_[k + 1]; ++i) {
+                const int v = list_[static_cast<std::size_t>(i)];
+                if (core.Has(v)) return true;
+                if (first < 0 && rest.Has(v)) first = v;
+            }
+            if (first < 0) return false;
+            add(first);
+            return true;
         };
         add(start);
         while (n > 0) {
             const int t = stack[--n];
-            const SolverTile& tile = board_.Tile(t);
             if (free.Has(t)) {
-                if (!classes.Has(tile.match)) {
-                    classes.Add(tile.match);
-                    if (!keep(tile.match)) return false;
+                const int c = classOf_[static_cast<std::size_t>(t)];
+                if (!classes.Has(c)) {
+                    classes.Add(c);
+                    if (!keep(c)) return false;
                 }
                 if (bonds.fixed.Has(t)) {
                     add(bonds.partner[t]);
-                } else {
-                    (left & board_.classes[static_cast<std::size_t>(tile.match)]).Without(bonds.fixed).ForEach([&](int v) {
-                        if (v != t) add(v);
-                    });
+                    continue;
+                }
+                for (int i = from_[Mates(t)]; i < from_[Mates(t) + 1]; ++i) {
+                    const int v = list_[static_cast<std::size_t>(i)];
+                    if (v != t && left.Has(v) && !bonds.fixed.Has(v)) add(v);
                 }
                 continue;
             }
-            const TileSet cover = tile.cover & rest;
-            if (!cover.Empty()) {
-                reason(cover);
-                continue;
-            }
-            if (!tile.leftWall) reason(tile.left & rest);
-            if (!tile.rightWall) reason(tile.right & rest);
+            if (reason(Cover(t))) continue;
+            if (!walled_[Left(t)]) reason(Left(t));
+            if (!walled_[Right(t)]) reason(Right(t));
         }
         return true;
     }
 
 private:
+    // The lists of list_, per tile: the tiles on it, those touching its left, its right, and
+    // the other tiles of its class; list k is list_[from_[k]] up to list_[from_[k + 1]].
+    static int Cover(int t) { return 4 * t; }
+    static int Left(int t) { return 4 * t + 1; }
+    static int Right(int t) { return 4 * t + 2; }
+    static int Mates(int t) { return 4 * t + 3; }
+
+    // They are made on the first Grow: most boards are decided without one.
+    void Build() const;
+
     const SolverBoard& board_;
+    mutable std::vector<int16_t> list_;
+    mutable std::vector<int> from_;
+    mutable std::vector<bool> walled_;  // per list: a side that a cell which is no tile blocks
+    mutable std::vector<int> classOf_;
 };
+
+inline void DeadlockCore::Build() const {
+    const SolverBoard& board = board_;
+    const std::size_t n = board.tiles.size();
+    list_.reserve(8 * n);
+    from_.reserve(4 * n + 1);
+    walled_.reserve(4 * n);
+    classOf_.reserve(n);
+    const auto append = [&](const TileSet& set, bool wall) {
+        from_.push_back(static_cast<int>(list_.size()));
+        set.ForEach([&](int v) { list_.push_back(static_cast<int16_t>(v)); });
+        walled_.push_back(wall);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const SolverTile& tile = board.tiles[i];
+        append(tile.cover, false);
+        append(tile.left, tile.leftWall);
+        append(tile.right, tile.rightWall);
+        append(tile.match >= 0 ? board.classes[static_cast<std::size_t>(tile.match)] : TileSet{}, false);
+        classOf_.push_back(tile.match);
+    }
+    from_.push_back(static_cast<int>(list_.size()));
+}
 
 }  // namespace kw

@@ -231,14 +231,15 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
     return outcome;
 }
 
-// The relaxed play of the search over bonds. The classes of the tiles a play leaves
-// on the board gain weight, so that the search binds first what keeps losing.
+// The relaxed play of the search over bonds. A failed play gives weight to the classes
+// chosen at the depths its loss hangs on, so that the search binds first what the losses
+// come back to.
 inline bool PairingSearch::Plays(const Position& p, const Pairing& node, const Bonds& bonds, Levels& why,
                                  uint16_t freedAt[], PlayMarks* marks) {
     TileSet rest, free;
     if (play_.PlaysOut(p, bonds, freedAt, nullptr, &rest, marks, &free)) return true;
-    Weigh(free);
     why = Conflict(p, node, bonds, rest, free);
+    Weigh(why);
     return false;
 }
 
@@ -246,8 +247,8 @@ inline bool PairingSearch::Plays(const Position& p, const Pairing& node, const B
 inline bool PairingSearch::PlaysFrom(int cls, const Position& p, const Pairing& node, const Bonds& bonds, Levels& why) {
     TileSet rest, free;
     if (play_.PlaysOutFrom(marks_, cls, p, bonds, &rest, &free)) return true;
-    Weigh(free);
     why = Conflict(p, node, bonds, rest, free);
+    Weigh(why);
     return false;
 }
 
@@ -284,12 +285,16 @@ inline PairingSearch::Levels PairingSearch::Conflict(const Position& p, const Pa
     return best;
 }
 
-inline void PairingSearch::Weigh(const TileSet& free) {
-    free.ForEach([&](int t) { weight_[static_cast<std::size_t>(board_.Tile(t).match)] += gain_; });
+// Later losses weigh more: the gain grows with every failed play.
+inline void PairingSearch::Weigh(Levels why) {
     gain_ *= 1.3;
     if (gain_ > 1e100) {
         for (double& w : weight_) w *= 1e-100;
         gain_ *= 1e-100;
+    }
+    for (Levels d = why & ~Level(63); d != 0; d &= d - 1) {
+        const int cls = chosen_[static_cast<std::size_t>(std::countr_zero(d))];
+        if (cls >= 0) weight_[static_cast<std::size_t>(cls)] += gain_;
     }
 }
 
@@ -342,6 +347,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
             if (two > bestTwo || (two == bestTwo && score > best)) pick = k, best = score, bestTwo = two;
         }
         const Open& o = open[pick];
+        Choose(depth, o.cls);
         const uint8_t mask = WaysOf(node, o);
         int order[3], n = 0, cost[3] = {0, 0, 0};
         for (int w = 0; w < 3; ++w) {
@@ -366,6 +372,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
     } else {
         // More than four tiles of a class unbound: the partners of the first of them.
         const std::size_t c = static_cast<std::size_t>(wide);
+        Choose(depth, c);
         int t[kMostSolverTiles], n = 0;
         (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
         for (int i = 1; i < n; ++i) {

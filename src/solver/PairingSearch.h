@@ -81,7 +81,10 @@ private:
                     const TileSet& free) const;
     static Levels HangsOf(const Pairing& node, std::size_t c) { return c < node.hangs.size() ? node.hangs[c] : kEveryLevel; }
     static Levels StruckOf(const Pairing& node, std::size_t c) { return c < node.struck.size() ? node.struck[c] : kEveryLevel; }
-    void Weigh(const TileSet& free);
+    void Weigh(Levels why);
+    void Choose(int depth, std::size_t cls) {
+        if (depth < 63) chosen_[static_cast<std::size_t>(depth)] = static_cast<int>(cls);
+    }
     uint64_t KeyOf(const Bonds& bonds) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
@@ -93,8 +96,15 @@ private:
     const RelaxedPlay& play_;
     DeadlockCore core_;
     LostTable lostBonds_;         // bonds of the board after its first safe removals that lose
-    std::vector<double> weight_;  // per class, how often it was left on the board
+    std::vector<double> weight_;  // per class, how often a failed play hung on its choice
     double gain_ = 1;
+    // Per depth up to 62, the class branched on there by the node on the way to the one
+    // searched; the depths of a loss are those of the choices on that way.
+    std::array<int, 63> chosen_ = [] {
+        std::array<int, 63> none;
+        none.fill(-1);
+        return none;
+    }();
     PlayMarks marks_;  // of the last play of a node, for the plays that try its open classes
 };
 

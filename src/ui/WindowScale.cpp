@@ -1,7 +1,9 @@
 #include "ui/WindowScale.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +11,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -60,6 +67,37 @@ QPixmap ScaledPicture(const QLabel& label, double scale) {
     return scaled;
 }
 
+// The style's sizes in pixels of its own that text does not carry along: the check box and
+// radio button marks and the scroll bars, times the window's scale.
+class ScaledMetrics final : public QProxyStyle {
+  public:
+    ScaledMetrics(double scale, QObject* owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), scale_(scale) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int plain = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+            case PM_IndicatorWidth: case PM_IndicatorHeight:
+            case PM_ExclusiveIndicatorWidth: case PM_ExclusiveIndicatorHeight:
+            case PM_CheckBoxLabelSpacing: case PM_RadioButtonLabelSpacing:
+            case PM_ScrollBarExtent: case PM_ScrollBarSliderMin:
+                return Times(plain, scale_);
+            default: return plain;
+        }
+    }
+
+  private:
+    const double scale_;
+};
+
+// Whether a control draws one of the marks or bars that ScaledMetrics sizes.
+bool DrawsStyleMetrics(const QWidget& widget) {
+    return qobject_cast<const QCheckBox*>(&widget) != nullptr || qobject_cast<const QRadioButton*>(&widget) != nullptr ||
+           qobject_cast<const QScrollBar*>(&widget) != nullptr || qobject_cast<const QAbstractScrollArea*>(&widget) != nullptr;
+}
+
 void ScaleLayout(QLayout& layout, double scale) {
     const QMargins m = layout.contentsMargins();
     layout.setContentsMargins(Times(m.left(), scale), Times(m.top(), scale), Times(m.right(), scale),
@@ -78,6 +116,7 @@ struct Before {
     QSize minimum, maximum;
     bool placed;     // not by a layout
     bool textSized;  // a label of one line sized to its text, as it stays
+    QSize buttonHint;  // a button's size for its caption, with the style's room around it
 };
 
 bool TextSized(const QWidget& widget) {
@@ -86,19 +125,57 @@ bool TextSized(const QWidget& widget) {
            label->size() == label->sizeHint();
 }
 
-// A message box breaks its text at a width of its own (500 pixels, at most 1000): at a larger
-// font that breaks lines the box holds whole at scale 1. Once it has sized itself, it is made as
-// much wider as its text needs (within the screen) and as tall as the text is then, and centred.
-void WidenMessage(QMessageBox& box) {
-    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    const QScreen* screen = box.screen();
-    if (text == nullptr || screen == nullptr || box.layout() == nullptr) return;
-    const int needed = text->fontMetrics().boundingRect(QRect(), 0, text->text()).width() + 2;
-    const int width = std::min(box.width() + std::max(0, needed - text->width()), screen->availableGeometry().width() * 2 / 3);
-    if (width <= box.width()) return;
-    box.setFixedSize(width, std::max(box.height(), box.layout()->totalHeightForWidth(width)));
-    CentreOnProgramScreen(box);
-}
+// A message box sizes itself at its showing and at every layout request, and breaks its text
+// at widths of its own in pixels (500, at most 1000): at a larger font that breaks lines the box
+// holds whole at scale 1. Scaled, the box is sized by this filter instead: as wide as its longest
+// line needs (at most two thirds of the screen, where the text is broken at that width), as
+// tall as its text is then, centred on the program's screen.
+class MessageFit final : public QObject {
+  public:
+    explicit MessageFit(QMessageBox& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+        // After the box's own sizing at its show event.
+        QTimer::singleShot(0, this, [this] { Fit(); });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The layout has taken the request already; the box's own sizing is left out.
+        if (watched == &box_ && event->type() == QEvent::LayoutRequest) {
+            Fit();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Fit() {
+        auto* text = box_.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QScreen* screen = box_.screen();
+        QLayout* layout = box_.layout();
+        if (text == nullptr || screen == nullptr || layout == nullptr) return;
+        const int widest = screen->availableGeometry().width() * 2 / 3;
+        if (text->wordWrap()) text->setWordWrap(false);
+        layout->activate();
+        int width = layout->totalMinimumSize().width();
+        if (width > widest) {
+            text->setWordWrap(true);
+            layout->activate();
+            width = widest;
+        }
+        const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                       : layout->totalMinimumSize().height();
+        if (box_.size() != QSize(width, height)) {
+            box_.setFixedSize(width, height);
+            CentreOnProgramScreen(box_);
+        }
+        // The box laid out at its size: what the sizing itself asked for is done.
+        layout->activate();
+        QCoreApplication::removePostedEvents(&box_, QEvent::LayoutRequest);
+    }
+
+    QMessageBox& box_;
+};
 
 }  // namespace
 
@@ -117,19 +194,32 @@ void ScaleWindow(QWidget& window, double scale) {
     if (scale <= 1.0) return;
     std::vector<Before> widgets;
     widgets.push_back(
-        {&window, window.font(), true, window.geometry(), window.minimumSize(), window.maximumSize(), true, false});
+        {&window, window.font(), true, window.geometry(), window.minimumSize(), window.maximumSize(), true, false, {}});
     for (QWidget* child : window.findChildren<QWidget*>()) {
         if (child->isWindow()) continue;
+        const bool placed = !InLayout(*child);
+        const bool button = qobject_cast<QPushButton*>(child) != nullptr;
         widgets.push_back({child, child->font(), child->testAttribute(Qt::WA_SetFont), child->geometry(),
-                           child->minimumSize(), child->maximumSize(), !InLayout(*child), TextSized(*child)});
+                           child->minimumSize(), child->maximumSize(), placed, TextSized(*child),
+                           button && !placed ? child->sizeHint() : QSize()});
     }
+    QStyle* metrics = nullptr;
     for (const Before& b : widgets) {
         QWidget& w = *b.widget;
+        if (DrawsStyleMetrics(w)) {
+            if (metrics == nullptr) metrics = new ScaledMetrics(scale, &window);
+            w.setStyle(metrics);
+        }
         if (b.ownFont) w.setFont(ScaledFont(b.font, scale));
         constexpr int kNone = QWIDGETSIZE_MAX;
         const bool fixed = b.minimum == b.maximum && b.maximum.width() < kNone;
         if (fixed) w.setFixedSize(Times(b.maximum, scale));
         else if (!b.minimum.isEmpty() || b.minimum.width() > 0 || b.minimum.height() > 0) w.setMinimumSize(Times(b.minimum, scale));
+        if (!fixed && b.maximum.width() < kNone) w.setMaximumWidth(Times(b.maximum.width(), scale));
+        if (!fixed && b.maximum.height() < kNone) w.setMaximumHeight(Times(b.maximum.height(), scale));
+        // The style's room around a caption is in pixels of its own: a button that a layout
+        // sizes keeps that room times the scale.
+        if (!fixed && b.buttonHint.isValid()) w.setMinimumSize(w.minimumSize().expandedTo(Times(b.buttonHint, scale)));
         if (&w != &window && b.placed) w.setGeometry(Times(b.geometry, scale));
         // Text does not widen exactly with its font: a label sized to its text is sized to it again.
         if (b.placed && b.textSized) w.resize(w.sizeHint());
@@ -141,6 +231,16 @@ void ScaleWindow(QWidget& window, double scale) {
     }
     // A window of no fixed size keeps the size it chose: its layout or its own placement
     // sizes it from what it holds.
+}
+
+void ShowPicture(QLabel& label, const QImage& picture) {
+    QPixmap shown = QPixmap::fromImage(picture);
+    if (!shown.isNull() && shown.deviceIndependentSize().toSize() != label.size()) {
+        const qreal device = label.devicePixelRatioF();
+        shown = shown.scaled(label.size() * device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(device);
+    }
+    label.setPixmap(shown);
 }
 
 bool WindowScaler::eventFilter(QObject* watched, QEvent* event) {
@@ -157,7 +257,7 @@ bool WindowScaler::eventFilter(QObject* watched, QEvent* event) {
             const double scale = ProgramWindowScale();
             ScaleWindow(*widget, scale);
             auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box != nullptr && scale > 1.0) QTimer::singleShot(0, box, [box] { WidenMessage(*box); });
+            if (box != nullptr && scale > 1.0) new MessageFit(*box);
         }
     }
     return QObject::eventFilter(watched, event);

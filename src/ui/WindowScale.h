@@ -9,6 +9,8 @@
 
 #include <QObject>
 
+class QImage;
+class QLabel;
 class QWidget;
 
 namespace kw::ui {
@@ -28,6 +30,10 @@ double ProgramWindowScale();
 
 // Scales a window and everything on it by `scale` (1: nothing changes).
 void ScaleWindow(QWidget& window, double scale);
+
+// Shows a picture drawn at scale 1 on a label that may have been scaled since: the picture
+// resampled smoothly to the label's size (aspect kept), or as it is where the sizes agree.
+void ShowPicture(QLabel& label, const QImage& picture);
 
 class WindowScaler final : public QObject {
   public:

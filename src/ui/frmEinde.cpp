@@ -76,6 +76,13 @@ void frmEinde::resizeEvent(QResizeEvent* event) {
     PlaceControls();
 }
 
+// WindowScaler has scaled the window just before this, its fonts and the places of its
+// controls too; those places are this window's own to set, at its size and scale.
+void frmEinde::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PlaceControls();
+}
+
 // The picture at the top centre, the two labels centred under it.
 void frmEinde::PlaceControls() {
     const double scale = ProgramWindowScale();

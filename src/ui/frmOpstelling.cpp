@@ -13,6 +13,7 @@
 
 #include "render/Preview.h"
 #include "ui/Look.h"
+#include "ui/WindowScale.h"
 
 namespace kw::ui {
 
@@ -161,7 +162,7 @@ void frmOpstelling::Sync() {
         chkHuidigeAchtergrond_->setVisible(m.chkHuidigeAchtergrond.visible);
     }
     if (appliedPreview_.Changed(m.previewVersion)) {
-        picPreviewSpeelveld_->setPixmap(QPixmap::fromImage(SurfaceImage(m.picPreviewSpeelveld).copy()));
+        ShowPicture(*picPreviewSpeelveld_, SurfaceImage(m.picPreviewSpeelveld).copy());
     }
     ShowLabel(*lblMelding_, appliedMelding_, m.lblMelding);
     ShowLabel(*lblAantalBlokjes2_, appliedTiles2_, m.lblAantalBlokjes2);
