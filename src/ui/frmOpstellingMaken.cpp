@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -19,7 +18,6 @@
 #include "render/Surface.h"
 #include "ui/Binding.h"
 #include "ui/Look.h"
-#include "ui/ScaledClient.h"
 #include "ui/WindowScale.h"
 
 namespace kw::ui {
@@ -53,11 +51,11 @@ double EditorScale() {
     return FitScale(ProgramWindowScale(), kWindowWidth, kWindowHeight, room.width(), room.height());
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place, const QFont& font) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
     auto* button = new QPushButton(QCoreApplication::translate("frmOpstellingMaken", caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
-    button->setFont(font);
+    button->setFont(Arial(9.75));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);  // the keys belong to the field
     return button;
@@ -108,49 +106,31 @@ private:
 };
 
 frmOpstellingMaken::frmOpstellingMaken(kw::Program& program, QWidget* parent)
-    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program), scale_(EditorScale()) {
+    : FixedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), program_(program) {
     setObjectName(QStringLiteral("frmOpstellingMaken"));
     LoadLayoutEditor(program_, model_);
     Build();
     Sync();
+    // Built at scale 1, the window takes its scale at once, before the program's scaler sees it.
+    ScaleWindow(*this, EditorScale());
+    setProperty(kScaledProperty, true);
     field_->setFocus();
-}
-
-QRect frmOpstellingMaken::At(int left, int top, int width, int height) const {
-    const PixelRect place = ScaleRect(scale_, {left, top, width, height});
-    return QRect(place.left, place.top, place.width, place.height);
-}
-
-QFont frmOpstellingMaken::Font(bool bold) const { return ScaledFont(Arial(9.75, bold), scale_); }
-
-// The style draws a layer's round mark and the room beside it at their own size: scaled, they
-// take the scale.
-void frmOpstellingMaken::ScaleIndicator(QRadioButton& option) const {
-    if (scale_ == 1.0) return;
-    const auto scaled = [&](QStyle::PixelMetric metric) {
-        return static_cast<int>(std::lround(option.style()->pixelMetric(metric, nullptr, &option) * scale_));
-    };
-    option.setStyleSheet(QStringLiteral("QRadioButton { spacing: %1px; } QRadioButton::indicator { width: %2px; height: %2px; }")
-                             .arg(scaled(QStyle::PM_RadioButtonLabelSpacing))
-                             .arg(scaled(QStyle::PM_ExclusiveIndicatorWidth)));
 }
 
 void frmOpstellingMaken::Build() {
     setWindowTitle(FromBytes(model_.caption));
     setModal(true);
-    setFixedSize(At(0, 0, kWindowWidth, kWindowHeight).size());
-    setProperty(kScaledProperty, true);  // built at its own scale
+    setFixedSize(kWindowWidth, kWindowHeight);
     field_ = new EditorField(*this);
-    field_->setGeometry(At(0, 0, kEditorFieldWidth, kEditorFieldHeight));
+    field_->setGeometry(0, 0, kEditorFieldWidth, kEditorFieldHeight);
 
     layers_ = new QButtonGroup(this);
     int left = kMargin;
     for (int layer = 1; layer <= kTopLayer; ++layer) {
         auto* option = new QRadioButton(QCoreApplication::translate("frmOpstellingMaken", "Laag %1").arg(layer), this);
         option->setObjectName(QStringLiteral("optLaag%1").arg(layer));
-        option->setGeometry(At(left, kControlsTop, 74, kRowHeight));
-        option->setFont(Font());
-        ScaleIndicator(*option);
+        option->setGeometry(left, kControlsTop, 74, kRowHeight);
+        option->setFont(Arial(9.75));
         option->setFocusPolicy(Qt::NoFocus);
         layers_->addButton(option, layer);
         left += 78;
@@ -162,41 +142,41 @@ void frmOpstellingMaken::Build() {
     });
     lblTelling_ = new QLabel(this);
     lblTelling_->setObjectName(QStringLiteral("lblTelling"));
-    lblTelling_->setGeometry(At(left + 12, kControlsTop, kWindowWidth - left - 12 - kMargin, kRowHeight));
-    lblTelling_->setFont(Font(true));
+    lblTelling_->setGeometry(left + 12, kControlsTop, kWindowWidth - left - 12 - kMargin, kRowHeight);
+    lblTelling_->setFont(Arial(9.75, true));
 
     const int row2 = kControlsTop + kRowHeight + 4;
-    connect(MakeButton(this, "cmdNieuw", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Nieuw"), At(kMargin, row2, 90, kRowHeight), Font()), &QPushButton::clicked, this, [this] {
+    connect(MakeButton(this, "cmdNieuw", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Nieuw"), {kMargin, row2, 90, kRowHeight}), &QPushButton::clicked, this, [this] {
         EditorNewClick(model_);
         Sync();
     });
-    connect(MakeButton(this, "cmdKopie", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Kopie van de gekozen"), At(kMargin + 96, row2, 170, kRowHeight), Font()), &QPushButton::clicked,
+    connect(MakeButton(this, "cmdKopie", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Kopie van de gekozen"), {kMargin + 96, row2, 170, kRowHeight}), &QPushButton::clicked,
             this, [this] {
                 EditorCopyClick(program_, model_);
                 Sync();
             });
-    cmdOngedaan_ = MakeButton(this, "cmdOngedaan", "Ongedaan maken", At(kMargin + 272, row2, 130, kRowHeight), Font());
+    cmdOngedaan_ = MakeButton(this, "cmdOngedaan", "Ongedaan maken", {kMargin + 272, row2, 130, kRowHeight});
     connect(cmdOngedaan_, &QPushButton::clicked, this, [this] {
         UndoEdit(model_);
         Sync();
     });
     auto* naam = new QLabel(QCoreApplication::translate("frmOpstellingMaken", "Naam :"), this);
-    naam->setGeometry(At(kMargin + 420, row2, 54, kRowHeight));
-    naam->setFont(Font());
+    naam->setGeometry(kMargin + 420, row2, 54, kRowHeight);
+    naam->setFont(Arial(9.75));
     txtNaam_ = new QLineEdit(this);
     txtNaam_->setObjectName(QStringLiteral("txtNaam"));
-    txtNaam_->setGeometry(At(kMargin + 476, row2, 250, kRowHeight));
-    txtNaam_->setFont(Font());
+    txtNaam_->setGeometry(kMargin + 476, row2, 250, kRowHeight);
+    txtNaam_->setFont(Arial(9.75));
     txtNaam_->setMaxLength(100);
     connect(txtNaam_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.txtNaam = ToBytes(text); });
     connect(txtNaam_, &QLineEdit::returnPressed, this, [this] { field_->setFocus(); });
-    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), At(kWindowWidth - kMargin - 196, row2, 96, kRowHeight), Font()),
+    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), {kWindowWidth - kMargin - 196, row2, 96, kRowHeight}),
             &QPushButton::clicked, this, [this] {
                 EditorSaveClick(program_, model_);
                 Sync();
             });
     auto* sluiten = MakeButton(this, "cmdSluiten", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Sluiten"),
-                               At(kWindowWidth - kMargin - 96, row2, 96, kRowHeight), Font());
+                               {kWindowWidth - kMargin - 96, row2, 96, kRowHeight});
     connect(sluiten, &QPushButton::clicked, this, [this] {
         model_.closed = true;
         accept();
@@ -205,8 +185,8 @@ void frmOpstellingMaken::Build() {
 
     lblMelding_ = new QLabel(this);
     lblMelding_->setObjectName(QStringLiteral("lblMelding"));
-    lblMelding_->setGeometry(At(kMargin, row2 + kRowHeight + 4, kWindowWidth - 2 * kMargin, kRowHeight));
-    lblMelding_->setFont(Font(true));
+    lblMelding_->setGeometry(kMargin, row2 + kRowHeight + 4, kWindowWidth - 2 * kMargin, kRowHeight);
+    lblMelding_->setFont(Arial(9.75, true));
     lblMelding_->setStyleSheet(QStringLiteral("color: #C00000;"));
 
     tmrFlits_ = new QTimer(this);

@@ -1,7 +1,7 @@
 // The layout editor "Opstelling maken": the field on top, and below it the layer switch, the
-// counts, the name, and the buttons. The window is built at the program's scale, or smaller
-// where it would not fit the screen's available area at it; its field shows the editor's
-// picture resampled to that scale and passes clicks on in field pixels.
+// counts, the name, and the buttons. Designed at scale 1, the window takes the program's
+// scale, or the largest below it at which it fits the screen's available area; its field shows
+// the editor's picture resampled to its size and passes clicks on in field pixels.
 #pragma once
 
 #include "forms/LayoutEditor.h"
@@ -12,7 +12,6 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTimer;
 
 namespace kw::ui {
@@ -32,10 +31,6 @@ protected:
 
 private:
     friend class EditorField;
-    // A rectangle and the font of the design at the window's scale.
-    QRect At(int left, int top, int width, int height) const;
-    QFont Font(bool bold = false) const;
-    void ScaleIndicator(QRadioButton& option) const;
     void Build();
     void Sync();
     void FieldClicked(int x, int y);
@@ -43,7 +38,6 @@ private:
 
     kw::Program& program_;
     LayoutEditorModel model_;
-    double scale_;
     uint64_t shownVersion_ = 0;
     EditorField* field_ = nullptr;
     QButtonGroup* layers_ = nullptr;
