@@ -34,7 +34,13 @@ uint32_t Dimmed(uint32_t c) {
     return 0xFF000000 | part(16) << 16 | part(8) << 8 | part(0);
 }
 
+// A rectangle of field pixels on a picture of `art` pixels to a field pixel (its width tells).
 void Fill(Surface& s, int left, int top, int width, int height, uint32_t colour) {
+    const int art = std::max(1, s.width / kEditorFieldWidth);
+    left *= art;
+    top *= art;
+    width *= art;
+    height *= art;
     for (int y = std::max(0, top); y < std::min(s.height, top + height); ++y) {
         for (int x = std::max(0, left); x < std::min(s.width, left + width); ++x) s.at(x, y) = colour;
     }
@@ -180,10 +186,11 @@ void EditorFlashTick(LayoutEditorModel& m) {
 }
 
 void DrawEditor(LayoutEditorModel& m) {
-    if (m.background.width == kEditorFieldWidth && m.background.height == kEditorFieldHeight) {
+    const int art = std::max(1, m.art);
+    if (m.background.width == kEditorFieldWidth * art && m.background.height == kEditorFieldHeight * art) {
         m.picVeld = m.background;
     } else {
-        m.picVeld = Surface(kEditorFieldWidth, kEditorFieldHeight, kFieldGreen);
+        m.picVeld = Surface(kEditorFieldWidth * art, kEditorFieldHeight * art, kFieldGreen);
     }
     std::string counts;
     for (int layer = 1; layer <= m.layer; ++layer) {

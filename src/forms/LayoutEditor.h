@@ -1,5 +1,4 @@
-// The layout editor "Opstelling maken": the field at scale 1 with the tiles of the layout
-// drawn on it, the current layer over the lower ones (dimmed), a click or Space that places
+// The layout editor "Opstelling maken": the field with the tiles of the layout drawn on it, the current layer over the lower ones (dimmed), a click or Space that places
 // or removes a tile anchor in half-tile steps, a cursor for the keyboard, undo, the counts
 // per layer, and "Bewaren", which checks the layout and writes it into the player's Data2.
 // The Qt window shows this record and calls the handlers (game/LayoutDesign.h).
@@ -31,9 +30,10 @@ struct LayoutEditorModel {
     int cursorX = 1, cursorY = 1;  // the keyboard's cursor: the anchor Space acts on
     bool cursorShown = false;      // after a key, until the mouse moves over the field
     std::vector<EditStep> undo;
-    Surface picVeld;          // the field as the window shows it
+    Surface picVeld;          // the field as the window shows it, `art` pixels to a field pixel
     uint64_t fieldVersion = 0;  // moves on with every new picture in picVeld
-    Surface background;       // the field's background, drawn under the tiles
+    int art = 1;              // the art scale of the program's sheets: 1 or 2
+    Surface background;       // the field's background at that art, drawn under the tiles
     // The refusal flash: the anchor of a refused placement, red for tmrFlits' 300 ms.
     bool flashShown = false;
     int flashX = 0, flashY = 0;

@@ -130,6 +130,7 @@ void OpenLayoutEditor(Program& p) {
 
 void LoadLayoutEditor(Program& p, LayoutEditorModel& m) {
     Translate(m, p.texts);
+    m.art = p.sprites.art;
     m.background = p.sprites.picWissen;
     m.closed = false;
     StartEditing(m, "");

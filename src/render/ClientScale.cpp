@@ -57,15 +57,17 @@ std::optional<PixelPoint> WindowToField(const ClientView& view, int x, int y) {
     return point;
 }
 
+double FitScale(double wanted, int width, int height, int roomWidth, int roomHeight) {
+    const double fit = std::min(static_cast<double>(roomWidth) / width, static_cast<double>(roomHeight) / height);
+    // Windows are sized in whole pixels. Just above 1 a window takes 1 itself: a resampled
+    // picture a few per cent larger is only blurred, the plain one is sharp.
+    const double scale = std::min(wanted, std::floor(fit * 1000) / 1000);
+    if (scale >= 1.0 && scale < kSharpUpTo) return 1.0;
+    return std::max(scale, kMinScale);
+}
+
 double StartScale(int availableWidth, int availableHeight, int extraWidth, int extraHeight) {
-    const double fit = std::min(static_cast<double>(availableWidth - extraWidth) / kClientWidth,
-                                static_cast<double>(availableHeight - extraHeight) / kClientHeight);
-    // The window is sized in whole pixels: a little below the exact fit, so that the
-    // rounded client never pokes out of the area. Just above 1 the window takes 1 itself:
-    // a resampled picture a few per cent larger is only blurred, the plain one is sharp.
-    const double below = std::floor(fit * 1000) / 1000;
-    if (below >= 1.0 && below < kSharpUpTo) return 1.0;
-    return std::clamp(below, kMinScale, kMaxStartScale);
+    return FitScale(kMaxStartScale, kClientWidth, kClientHeight, availableWidth - extraWidth, availableHeight - extraHeight);
 }
 
 int ArtScaleFor(double physicalScale) { return physicalScale >= kFineArtFrom ? 2 : 1; }

@@ -59,6 +59,11 @@ std::optional<PixelPoint> WindowToClient(const ClientView& view, int x, int y);
 // The play-field pixel under the window pixel (x, y); nothing outside the field.
 std::optional<PixelPoint> WindowToField(const ClientView& view, int x, int y);
 
+// The largest scale up to `wanted` at which a window of width x height pixels at scale 1 fits
+// a room of roomWidth x roomHeight, a little below the exact fit so that the rounded window
+// never pokes out; from 1 up to kSharpUpTo it takes 1, and never less than kMinScale.
+double FitScale(double wanted, int width, int height, int roomWidth, int roomHeight);
+
 // The first scale of the window: the largest up to kMaxStartScale at which the client plus
 // what the window adds around it (frame, title, menu bar) fits the available area.
 double StartScale(int availableWidth, int availableHeight, int extraWidth, int extraHeight);

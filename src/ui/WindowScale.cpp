@@ -191,7 +191,7 @@ double ProgramWindowScale() {
 }
 
 void ScaleWindow(QWidget& window, double scale) {
-    if (scale <= 1.0) return;
+    if (scale == 1.0) return;
     std::vector<Before> widgets;
     widgets.push_back(
         {&window, window.font(), true, window.geometry(), window.minimumSize(), window.maximumSize(), true, false, {}});

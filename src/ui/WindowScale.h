@@ -19,7 +19,7 @@ namespace kw::ui {
 // shows the file's picture (or its NAME@2x file from kFineArtFrom up) resampled to its size.
 inline constexpr const char* kSourceFileProperty = "sourceFile";
 // A window that was scaled has this property set; a window that sets it itself before its first
-// showing stays at scale 1 (the layout editor, whose field is drawn at field pixels).
+// showing is left alone (the layout editor, which scales itself to fit the screen).
 inline constexpr const char* kScaledProperty = "windowScaled";
 // The main window keeps the scale it chose under this property.
 inline constexpr const char* kChosenScaleProperty = "chosenScale";

@@ -1,6 +1,6 @@
 #include "ui/frmOpstellingMaken.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 #include "game/LayoutDesign.h"
+#include "render/ClientScale.h"
 #include "render/Surface.h"
 #include "ui/Binding.h"
 #include "ui/Look.h"
@@ -24,8 +27,29 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 28;
 constexpr int kControlsTop = kEditorFieldHeight + kMargin;
-constexpr int kClientWidth = kEditorFieldWidth;
-constexpr int kClientHeight = kControlsTop + 3 * (kRowHeight + 4) + kMargin;
+constexpr int kWindowWidth = kEditorFieldWidth;
+constexpr int kWindowHeight = kControlsTop + 3 * (kRowHeight + 4) + kMargin;
+// What a window manager's frame adds around a window, before the main window shows it.
+constexpr int kFrameGuessWidth = 16, kFrameGuessHeight = 48;
+
+// What the frame adds around the program's windows: the main window's own frame once it is
+// shown, else a guess.
+QSize FrameAround() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmKwintel") && top->isVisible())
+            return top->frameGeometry().size() - top->geometry().size();
+    }
+    return QSize(kFrameGuessWidth, kFrameGuessHeight);
+}
+
+// The program's scale, or less where the window with its frame would not fit the available
+// area of the program's screen at it.
+double EditorScale() {
+    const QScreen* screen = ProgramScreen();
+    if (screen == nullptr) return 1.0;
+    const QSize room = screen->availableGeometry().size() - FrameAround();
+    return FitScale(ProgramWindowScale(), kWindowWidth, kWindowHeight, room.width(), room.height());
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
     auto* button = new QPushButton(QCoreApplication::translate("frmOpstellingMaken", caption), parent);
@@ -52,16 +76,24 @@ public:
     }
 
 protected:
+    // The picture at the field's own size as it is, else resampled to the widget's size.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, image_);
+        if (image_.size() == size()) {
+            painter.drawImage(0, 0, image_);
+            return;
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), image_);
     }
+    // A widget pixel stands for the field point under its centre.
     void mousePressEvent(QMouseEvent* event) override {
         setFocus();
-        if (event->button() == Qt::LeftButton) {
-            const QPoint at = event->position().toPoint();
-            window_.FieldClicked(at.x(), at.y());
-        }
+        if (event->button() != Qt::LeftButton) return;
+        const QPoint at = event->position().toPoint();
+        const int x = static_cast<int>(std::floor((at.x() + 0.5) * kEditorFieldWidth / width()));
+        const int y = static_cast<int>(std::floor((at.y() + 0.5) * kEditorFieldHeight / height()));
+        if (x >= 0 && y >= 0 && x < kEditorFieldWidth && y < kEditorFieldHeight) window_.FieldClicked(x, y);
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (!window_.FieldKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
@@ -79,14 +111,16 @@ frmOpstellingMaken::frmOpstellingMaken(kw::Program& program, QWidget* parent)
     LoadLayoutEditor(program_, model_);
     Build();
     Sync();
+    // Built at scale 1, the window takes its scale at once, before the program's scaler sees it.
+    ScaleWindow(*this, EditorScale());
+    setProperty(kScaledProperty, true);
     field_->setFocus();
 }
 
 void frmOpstellingMaken::Build() {
     setWindowTitle(FromBytes(model_.caption));
     setModal(true);
-    setFixedSize(kClientWidth, kClientHeight);
-    setProperty(kScaledProperty, true);  // the field is edited at scale 1
+    setFixedSize(kWindowWidth, kWindowHeight);
     field_ = new EditorField(*this);
     field_->setGeometry(0, 0, kEditorFieldWidth, kEditorFieldHeight);
 
@@ -108,7 +142,7 @@ void frmOpstellingMaken::Build() {
     });
     lblTelling_ = new QLabel(this);
     lblTelling_->setObjectName(QStringLiteral("lblTelling"));
-    lblTelling_->setGeometry(left + 12, kControlsTop, kClientWidth - left - 12 - kMargin, kRowHeight);
+    lblTelling_->setGeometry(left + 12, kControlsTop, kWindowWidth - left - 12 - kMargin, kRowHeight);
     lblTelling_->setFont(Arial(9.75, true));
 
     const int row2 = kControlsTop + kRowHeight + 4;
@@ -136,13 +170,13 @@ void frmOpstellingMaken::Build() {
     txtNaam_->setMaxLength(100);
     connect(txtNaam_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.txtNaam = ToBytes(text); });
     connect(txtNaam_, &QLineEdit::returnPressed, this, [this] { field_->setFocus(); });
-    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), {kClientWidth - kMargin - 196, row2, 96, kRowHeight}),
+    connect(MakeButton(this, "cmdBewaren", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Bewaren"), {kWindowWidth - kMargin - 196, row2, 96, kRowHeight}),
             &QPushButton::clicked, this, [this] {
                 EditorSaveClick(program_, model_);
                 Sync();
             });
     auto* sluiten = MakeButton(this, "cmdSluiten", QT_TRANSLATE_NOOP("frmOpstellingMaken", "Sluiten"),
-                               {kClientWidth - kMargin - 96, row2, 96, kRowHeight});
+                               {kWindowWidth - kMargin - 96, row2, 96, kRowHeight});
     connect(sluiten, &QPushButton::clicked, this, [this] {
         model_.closed = true;
         accept();
@@ -151,7 +185,7 @@ void frmOpstellingMaken::Build() {
 
     lblMelding_ = new QLabel(this);
     lblMelding_->setObjectName(QStringLiteral("lblMelding"));
-    lblMelding_->setGeometry(kMargin, row2 + kRowHeight + 4, kClientWidth - 2 * kMargin, kRowHeight);
+    lblMelding_->setGeometry(kMargin, row2 + kRowHeight + 4, kWindowWidth - 2 * kMargin, kRowHeight);
     lblMelding_->setFont(Arial(9.75, true));
     lblMelding_->setStyleSheet(QStringLiteral("color: #C00000;"));
 

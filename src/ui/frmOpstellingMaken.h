@@ -1,5 +1,7 @@
-// The layout editor "Opstelling maken": the field at scale 1 on top, and below it the
-// layer switch, the counts, the name, and the buttons.
+// The layout editor "Opstelling maken": the field on top, and below it the layer switch, the
+// counts, the name, and the buttons. Designed at scale 1, the window takes the program's
+// scale, or the largest below it at which it fits the screen's available area; its field shows
+// the editor's picture resampled to its size and passes clicks on in field pixels.
 #pragma once
 
 #include "forms/LayoutEditor.h"

@@ -40,18 +40,26 @@ editor="$(wait_window 'EEN OPSTELLING MAKEN' 10)"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 editor_x=$X
 editor_y=$Y
+# The editor is 981 pixels wide at scale 1 and takes the program's scale, or less to fit.
+editor_scale="$(awk -v w="$WIDTH" 'BEGIN { printf "%.6f", w / 981 }')"
+# Clicks the screen pixel that shows the editor's pixel ($1, $2) at scale 1.
+click_editor() {
+    xdotool mousemove --sync \
+        "$(awk -v s="$editor_scale" -v o="$editor_x" -v c="$1" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }')" \
+        "$(awk -v s="$editor_scale" -v o="$editor_y" -v c="$2" 'BEGIN { printf "%d", o + int((c + 0.5) * s) }')" click 1
+}
 # Four tiles in a row on layer 1, anchors (9,5), (11,5), (13,5), (15,5): a click on the
 # centre of where each face goes (left = 27x, top = 34y - 20, a face 54 x 68).
 columns=(9 11 13 15)
 row=5
 for x in "${columns[@]}"; do
-    xdotool mousemove --sync $((editor_x + 27 * x + 27)) $((editor_y + 34 * row - 20 + 34)) click 1
+    click_editor $((27 * x + 27)) $((34 * row - 20 + 34))
     sleep 0.15
 done
 # The name box and "Bewaren" below the field (677 pixels high) in the second row of controls.
-xdotool mousemove --sync $((editor_x + 8 + 476 + 100)) $((editor_y + 677 + 8 + 32 + 14)) click 1
+click_editor $((8 + 476 + 100)) $((677 + 8 + 32 + 14))
 xdotool type --delay 40 "Vier op een rij"
-xdotool mousemove --sync $((editor_x + 981 - 8 - 196 + 48)) $((editor_y + 677 + 8 + 32 + 14)) click 1
+click_editor $((981 - 8 - 196 + 48)) $((677 + 8 + 32 + 14))
 step "saving"
 for _ in $(seq 100); do
     [ -f "$prog/Data2/Vier op een rij.lay" ] && break
@@ -61,7 +69,7 @@ done
 grep -q "^Vier op een rij" "$prog/Data2/Vier op een rij.lay" || fail "the saved layout does not carry its name"
 tiles="$(sed -n 3p "$prog/Data2/Vier op een rij.lay" | tr -cd 1 | wc -c)"
 [ "$tiles" -eq 4 ] || fail "the saved layout holds $tiles tiles, not 4"
-xdotool mousemove --sync $((editor_x + 981 - 8 - 48)) $((editor_y + 677 + 8 + 32 + 14)) click 1
+click_editor $((981 - 8 - 48)) $((677 + 8 + 32 + 14))
 wait_gone 'EEN OPSTELLING MAKEN' 10
 
 step "choosing it in the chooser by typing a part of its name"

@@ -133,6 +133,42 @@ TEST_F(Editor, TheLowerLayersAreDrawnDimmedAndTheHigherOnesNotAtAll) {
     EXPECT_NE(m.picVeld.at(above.left + 20, above.top + 20), current) << "a higher layer is not drawn";
 }
 
+// At the art of twice the size every field pixel is two by two pixels of the picture: the
+// background of that art under the tiles, the marks and the dimmed layers as at art 1.
+TEST(EditorArt, AtTwiceTheArtThePictureIsTheFieldAtTwiceItsSize) {
+    Surface plain(kEditorFieldWidth, kEditorFieldHeight, 0xFF000000), doubled(2 * kEditorFieldWidth, 2 * kEditorFieldHeight, 0);
+    for (int y = 0; y < doubled.height; ++y) {
+        for (int x = 0; x < doubled.width; ++x) {
+            const uint32_t colour = 0xFF000000 | static_cast<uint32_t>((x / 2) * 7 % 256) << 8 | static_cast<uint32_t>((y / 2) * 3 % 256);
+            doubled.at(x, y) = colour;
+            plain.at(x / 2, y / 2) = colour;
+        }
+    }
+    LayoutEditorModel one, two;
+    one.background = plain;
+    two.background = doubled;
+    two.art = 2;
+    for (LayoutEditorModel* m : {&one, &two}) {
+        StartEditing(*m, "");
+        ToggleAnchor(*m, 5, 5);
+        ChangeLayer(*m, 2);
+        ToggleAnchor(*m, 5, 5);
+        ToggleAnchor(*m, 6, 5);  // refused: the red flash
+        MoveCursor(*m, 1, 0);    // the cursor's frame
+    }
+    ASSERT_EQ(two.picVeld.width, 2 * kEditorFieldWidth);
+    ASSERT_EQ(two.picVeld.height, 2 * kEditorFieldHeight);
+    int differing = 0;
+    for (int y = 0; y < two.picVeld.height; ++y) {
+        for (int x = 0; x < two.picVeld.width; ++x) differing += two.picVeld.at(x, y) != one.picVeld.at(x / 2, y / 2);
+    }
+    EXPECT_EQ(differing, 0);
+    two.background = plain;  // not of the art: the plain table colour
+    DrawEditor(two);
+    EXPECT_EQ(two.picVeld.width, 2 * kEditorFieldWidth);
+    EXPECT_NE(two.picVeld.at(0, 0), plain.at(0, 0));
+}
+
 TEST_F(Editor, ACopyStartsFromTheGridAndKeepsOnlyItsTiles) {
     std::string grid(kLayoutGridLength, '0');
     grid[0] = '1';
@@ -208,6 +244,21 @@ TEST(LayoutFileName, KeepsWhatAFileNameCanHold) {
     EXPECT_EQ(LayoutFileNameOf("a/b\\c:d"), "a_b_c_d.lay");
     EXPECT_EQ(LayoutFileNameOf("..."), "");
     EXPECT_EQ(LayoutFileNameOf(" .verborgen. "), "verborgen.lay");
+}
+
+// The editor draws on the field's background at the art scale the program's sheets are in.
+TEST_F(GameTest, TheEditorDrawsOnTheFieldsBackgroundAtTheProgramsArt) {
+    Load();
+    for (const int art : {1, 2}) {
+        constexpr uint32_t kTable = 0xFF123456;
+        p.sprites.art = art;
+        p.sprites.picWissen = Surface(kEditorFieldWidth * art, kEditorFieldHeight * art, kTable);
+        LayoutEditorModel m;
+        LoadLayoutEditor(p, m);
+        EXPECT_EQ(m.picVeld.width, kEditorFieldWidth * art) << art;
+        EXPECT_EQ(m.picVeld.height, kEditorFieldHeight * art) << art;
+        EXPECT_EQ(m.picVeld.at(m.picVeld.width - 1, m.picVeld.height - 1), kTable) << art;
+    }
 }
 
 TEST_F(GameTest, TheMenuEntryOpensTheEditorWithTheGameStopped) {

@@ -188,6 +188,24 @@ TEST(StartScale, FitsTheAvailableAreaOfEachScreen) {
     }
 }
 
+TEST(FitScale, TheWantedScaleOrTheLargestThatFits) {
+    struct Case {
+        double wanted;
+        int roomWidth, roomHeight;  // for a window of 981 x 789 at scale 1
+        double scale;
+    };
+    for (const Case c : {Case{1.0, 1024, 768, 0.973}, {1.0, 1060, 840, 1.0}, {1.24, 1280, 1024, 1.24},
+                         {1.38, 1920, 1080, 1.368}, {2.83, 3840, 2160, 2.737}, {2.0, 7680, 4320, 2.0},
+                         {1.3, 1030, 820, 1.0}, {1.0, 300, 200, kMinScale}}) {
+        const double scale = FitScale(c.wanted, 981, 789, c.roomWidth, c.roomHeight);
+        EXPECT_NEAR(scale, c.scale, 0.0005) << c.wanted << " in " << c.roomWidth << " x " << c.roomHeight;
+        if (scale > kMinScale) {
+            EXPECT_LE(std::lround(981 * scale), c.roomWidth);
+            EXPECT_LE(std::lround(789 * scale), c.roomHeight);
+        }
+    }
+}
+
 TEST(ArtScaleFor, TheFineArtFromOneAndAHalf) {
     EXPECT_EQ(ArtScaleFor(1.0), 1);
     EXPECT_EQ(ArtScaleFor(1.49), 1);

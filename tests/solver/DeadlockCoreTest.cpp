@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "board/TestBoards.h"
+#include "PlayedPositions.h"
 #include "solver/DeadlockCore.h"
 #include "solver/RelaxedPlay.h"
 #include "solver/SolverBoard.h"
 
 namespace kw::test {
 namespace {
-
-Position PositionOf(const SolverBoard& board, const TileSet& left) {
-    Position p;
-    p.left = left;
-    left.ForEach([&](int i) {
-        p.key = p.key * 31 + static_cast<uint64_t>(i) + 1;
-        if (board.IsFree(i, left)) p.free.Add(i);
-    });
-    return p;
-}
 
 struct Core {
     TileSet tiles;
@@ -149,14 +140,7 @@ TEST(DeadlockCore, ACoreStaysUnderEveryBindingOfTheClassesItDoesNotName) {
         if (never || solver.tiles.empty()) continue;
         const RelaxedPlay play(solver);
         TileSet left = solver.all;
-        for (int g = std::uniform_int_distribution<int>(0, 4)(rng); g > 0; --g) {
-            std::vector<int> free;
-            left.ForEach([&](int i) {
-                if (solver.IsFree(i, left)) free.push_back(i);
-            });
-            if (free.empty()) break;
-            left.Remove(free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)]);
-        }
+        TakeFreeTilesAtRandom(solver, left, std::uniform_int_distribution<int>(0, 4)(rng), rng);
         const Position p = PositionOf(solver, left);
         Bonds bonds;
         for (const TileSet& cls : solver.classes) {

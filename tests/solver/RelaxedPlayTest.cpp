@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/TestBoards.h"
+#include "PlayedPositions.h"
 #include "solver/RelaxedPlay.h"
 #include "solver/Solver.h"
 #include "solver/SolverBoard.h"
@@ -58,16 +59,6 @@ TEST(RelaxedPlay, ATileBetweenAWallAndItsBoundPartnerStaysBlockedWhenItsCoverGoe
     }
 }
 
-Position PositionOf(const SolverBoard& board, const TileSet& left) {
-    Position p;
-    p.left = left;
-    left.ForEach([&](int i) {
-        p.key = p.key * 31 + static_cast<uint64_t>(i) + 1;
-        if (board.IsFree(i, left)) p.free.Add(i);
-    });
-    return p;
-}
-
 TileSet FreeAmong(const SolverBoard& board, const TileSet& left) {
     TileSet free;
     left.ForEach([&](int i) {
@@ -110,15 +101,7 @@ TEST(RelaxedPlay, APlayGoneOnFromAMarkLeavesWhatTheWholePlayLeaves) {
             const RelaxedPlay play(solver);
             // Part played: random free tiles taken off, whether or not they match.
             TileSet left = solver.all;
-            const int gone = std::uniform_int_distribution<int>(0, 60)(rng);
-            for (int g = 0; g < gone; ++g) {
-                std::vector<int> free;
-                left.ForEach([&](int i) {
-                    if (solver.IsFree(i, left)) free.push_back(i);
-                });
-                if (free.empty()) break;
-                left.Remove(free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)]);
-            }
+            TakeFreeTilesAtRandom(solver, left, std::uniform_int_distribution<int>(0, 60)(rng), rng);
             const Position p = PositionOf(solver, left);
             Bonds base;
             std::vector<std::vector<int>> loose;
