@@ -312,12 +312,12 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
-// The way of an open class in the bonds saved from the local search, if it is one of the
-// ways left; else -1.
-inline int PairingSearch::SavedWay(const Open& o, unsigned mask) const {
+// The way of an open class's tiles in the bonds saved from the local search; -1 when those
+// pair its first tile outside the four.
+inline int PairingSearch::SavedWay(const Open& o) const {
     if (savedLeft_ < 0 || !saved_.fixed.Has(o.t[0])) return -1;
     for (int w = 0; w < 3; ++w) {
-        if ((mask >> w & 1) && saved_.partner[o.t[0]] == o.t[kWays[w][1]]) return w;
+        if (saved_.partner[o.t[0]] == o.t[kWays[w][1]]) return w;
     }
     return -1;
 }
@@ -357,7 +357,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
     for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
     if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
         // A class with two ways left first, then the heaviest, then the class whose tiles the
-        // relaxed play frees last; its ways soonest first.
+        // relaxed play frees last; its ways soonest first, the way of the saved bonds before them.
         int pick = 0;
         double best = -1;
         bool bestTwo = false;
@@ -378,7 +378,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
             cost[w] = std::max(freedAt[o.t[k[0]]], freedAt[o.t[k[1]]]) + std::max(freedAt[o.t[k[2]]], freedAt[o.t[k[3]]]) + s_.Noise(o.t[k[0]], o.t[k[1]]);
             order[n++] = w;
         }
-        if (const int saved = SavedWay(o, mask); saved >= 0) cost[saved] = -1;
+        if (const int saved = SavedWay(o); saved >= 0) cost[saved] = -1;
         for (int i = 1; i < n; ++i) {
             for (int j = i; j > 0 && cost[order[j]] < cost[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
         }
@@ -393,7 +393,8 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         }
         lost |= HangsOf(node, o.cls) | StruckOf(node, o.cls);
     } else {
-        // More than four tiles of a class unbound: the partners of the first of them.
+        // More than four tiles of a class unbound: the partners of the first of them, its
+        // partner in the saved bonds first.
         const std::size_t c = static_cast<std::size_t>(wide);
         Choose(depth, c);
         int t[kMostSolverTiles], n = 0;

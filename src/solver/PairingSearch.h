@@ -90,7 +90,7 @@ private:
         if (depth < 63) chosen_[static_cast<std::size_t>(depth)] = static_cast<int>(cls);
     }
     uint64_t KeyOf(const Bonds& bonds) const;
-    int SavedWay(const Open& o, unsigned mask) const;
+    int SavedWay(const Open& o) const;
     void SavedPartnerFirst(int t[], int n) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
