@@ -42,8 +42,14 @@ inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const P
             if (p.left.Has(link.tile)) counts_[static_cast<std::size_t>(link.tile)] += link.side;
         }
     });
+    // A cover counts a few tiles at most, so taking them away never wears kSettled down to
+    // nothing; a tile blocked for good has it already.
+    for (std::size_t t = 0; t < counts_.size(); ++t) {
+        if (!p.left.Has(static_cast<int>(t)) || p.free.Has(static_cast<int>(t))) counts_[t] |= kSettled;
+    }
     countedKey_ = p.key;
     counted_ = p.left;
+    countedFree_ = p.free;
     return counts_;
 }
 
@@ -111,7 +117,8 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
             const Link& link = links[k];
             Blockers& b = run.count[link.tile];
             b -= link.side;
-            if (!FreeBy(b) || free.Has(link.tile) || !on.Has(link.tile)) continue;
+            if (!FreeBy(b)) continue;
+            b += kSettled;
             free.Add(link.tile);
             if (kExtras && freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
             run.waiting[run.last++] = link.tile;

@@ -109,10 +109,13 @@ private:
     // How many tiles of a position lie on a tile (bits 0..7), touch its left (8..15) and touch
     // its right (16..23). A side that a cell which is no tile blocks counts kForGood more, and
     // so does the cover of a tile blocked for good: then a tile is free exactly when nothing
-    // lies on it and one of its sides counts nothing.
+    // lies on it and one of its sides counts nothing. A tile once free, and a tile not on the
+    // board, counts kSettled on its cover as well: then a count that turns free is a tile just
+    // freed, and the loop over the links needs no test of the sets.
     using Blockers = uint32_t;
     static constexpr Blockers kForGood = 0x80;
     static constexpr Blockers kCover = 1, kLeft = 1 << 8, kRight = 1 << 16;
+    static constexpr Blockers kSettled = kForGood * kCover;
     static bool FreeBy(Blockers b) { return (b & 0xFF) == 0 && ((b & 0xFF00) == 0 || (b & 0xFF0000) == 0); }
     // A tile whose freedom hangs on another, with the count it loses when the other goes.
     struct Link {
@@ -144,7 +147,7 @@ private:
     std::vector<int> match_;         // per tile, its class
     // The counts of the last position played, kept for the plays of the same position.
     mutable std::vector<Blockers> counts_;
-    mutable TileSet counted_;
+    mutable TileSet counted_, countedFree_;
     mutable uint64_t countedKey_ = 0;
 };
 
