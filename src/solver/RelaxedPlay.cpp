@@ -60,7 +60,7 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
     Run run;
     std::copy(start.begin(), start.end(), run.count);
     run.on = p.left;
-    run.free = p.free;
+    run.ready = p.free & p.left;
     std::fill(run.reached, run.reached + board_.classes.size(), uint16_t{0});
     p.free.ForEach([&](int t) {
         if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
@@ -79,7 +79,7 @@ bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& 
     Run run;
     std::copy(mark.count.begin(), mark.count.end(), run.count);
     run.on = mark.on;
-    run.free = mark.free;
+    run.ready = mark.ready;
     std::copy(mark.reached.begin(), mark.reached.end(), run.reached);
     std::copy(mark.waiting.begin(), mark.waiting.end(), run.waiting);
     run.last = static_cast<int>(mark.waiting.size());
@@ -98,7 +98,7 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     }
     mark.count.assign(run.count, run.count + board_.tiles.size());
     mark.on = run.on;
-    mark.free = run.free;
+    mark.ready = run.ready;
     mark.reached.assign(run.reached, run.reached + board_.classes.size());
     mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
 }
@@ -110,23 +110,24 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
     const Link* links = links_.data();
     const int* from = first_.data();
     TileSet& on = run.on;
-    TileSet& free = run.free;
+    TileSet& ready = run.ready;
     const auto take = [&](int t) {
         on.Remove(t);
+        ready.Remove(t);
         for (int k = from[t]; k < from[t + 1]; ++k) {
             const Link& link = links[k];
             Blockers& b = run.count[link.tile];
             b -= link.side;
             if (!FreeBy(b)) continue;
             b += kSettled;
-            free.Add(link.tile);
+            ready.Add(link.tile);
             if (kExtras && freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
             run.waiting[run.last++] = link.tile;
         }
     };
     while (run.first < run.last) {
         const int t = run.waiting[run.first];
-        if (!on.Has(t)) {
+        if (!ready.Has(t)) {
             ++run.first;
             continue;
         }
@@ -140,7 +141,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
         ++run.first;
         if (bound) {
             const int u = bonds.partner[t];
-            if (free.Has(u) && on.Has(u)) {
+            if (ready.Has(u)) {
                 if (kExtras && line) line->push_back(PairOf(board_, t, u));
                 take(t);
                 take(u);
@@ -148,11 +149,11 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
             continue;
         }
         if (++run.reached[match] < 2) continue;
-        (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
+        (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
     }
     if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(run.last); });
     if (rest) *rest = on;
-    if (restFree) *restFree = on & free;
+    if (restFree) *restFree = ready;
     return on.Empty();
 }
 

@@ -73,7 +73,7 @@ private:
     enum : uint8_t { kNone, kAsked, kMarked };
     struct Mark {
         std::vector<uint32_t> count;
-        TileSet on, free;
+        TileSet on, ready;
         std::vector<uint16_t> reached;
         std::vector<int16_t> waiting;  // the tiles freed and not looked at yet
         int looked = -1;               // the tile of the class not bound looked at before
@@ -125,7 +125,8 @@ private:
     // A play under way.
     struct Run {
         Blockers count[kMostSolverTiles];
-        TileSet on, free;
+        TileSet on;
+        TileSet ready;                       // the tiles of on that are free
         uint16_t reached[kMostSolverTiles];  // per class: its tiles not bound looked at while on
         int16_t waiting[kMostSolverTiles];   // the tiles in the order they became free
         int first = 0, last = 0;             // waiting[first..last) are not looked at yet
