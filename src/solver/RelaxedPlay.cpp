@@ -66,8 +66,8 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
         if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
         run.waiting[run.last++] = static_cast<int16_t>(t);
     });
-    if (freedAt || line || marks) return Play<true>(run, bonds, freedAt, line, rest, marks, restFree);
-    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
+    if (freedAt || line || marks) return Play(run, bonds, freedAt, line, rest, marks, restFree);
+    return PlayPlain(run, bonds, rest, restFree);
 }
 
 bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
@@ -85,7 +85,7 @@ bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& 
     run.last = static_cast<int>(mark.waiting.size());
     // The tile of the class looked at before the mark counts only if it is still not bound.
     run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
-    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
+    return PlayPlain(run, bonds, rest, restFree);
 }
 
 // The mark of class cls, taken as the second of its tiles not bound is looked at: up to
@@ -103,10 +103,9 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
 }
 
-template <bool kExtras>
-inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
+bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
                               TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
-    if (kExtras && marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
+    if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
     const Link* links = links_.data();
     const int* from = first_.data();
     TileSet& on = run.on;
@@ -121,7 +120,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
             if (!FreeBy(b)) continue;
             b += kSettled;
             ready.Add(link.tile);
-            if (kExtras && freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
+            if (freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
             run.waiting[run.last++] = link.tile;
         }
     };
@@ -133,7 +132,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
         }
         const int match = match_[static_cast<std::size_t>(t)];
         const bool bound = bonds.fixed.Has(t);
-        if (kExtras && marks && run.reached[match] == 1 && !bound && static_cast<std::size_t>(match) < marks->state_.size() &&
+        if (marks && run.reached[match] == 1 && !bound && static_cast<std::size_t>(match) < marks->state_.size() &&
             marks->state_[static_cast<std::size_t>(match)] == PlayMarks::kAsked) {
             Keep(run, bonds, match, marks->marks_[static_cast<std::size_t>(match)]);
             marks->state_[static_cast<std::size_t>(match)] = PlayMarks::kMarked;
@@ -142,7 +141,7 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
         if (bound) {
             const int u = bonds.partner[t];
             if (ready.Has(u)) {
-                if (kExtras && line) line->push_back(PairOf(board_, t, u));
+                if (line) line->push_back(PairOf(board_, t, u));
                 take(t);
                 take(u);
             }
@@ -152,6 +151,52 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
         (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
     }
     if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(run.last); });
+    if (rest) *rest = on;
+    if (restFree) *restFree = ready;
+    return on.Empty();
+}
+
+// A bound tile goes once it and its partner are free, the loose tiles of a class once two of
+// them have been free, each as soon as that holds: as a tile becomes free it is checked, and
+// what may go is stacked to be taken. The tiles waiting in the run count as just freed.
+inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree) const {
+    const Link* links = links_.data();
+    const int* from = first_.data();
+    TileSet& on = run.on;
+    TileSet& ready = run.ready;
+    int going[kMostSolverTiles];
+    int n = 0;
+    const auto go = [&](int t) {
+        ready.Remove(t);
+        going[n++] = t;
+    };
+    const auto freed = [&](int t) {
+        if (bonds.fixed.Has(t)) {
+            const int u = bonds.partner[t];
+            if (ready.Has(u)) go(t), go(u);
+            return;
+        }
+        const int match = match_[static_cast<std::size_t>(t)];
+        const int seen = ++run.reached[match];
+        if (seen > 2) go(t);
+        else if (seen == 2) (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(go);
+    };
+    const auto take = [&](int t) {
+        on.Remove(t);
+        for (int k = from[t]; k < from[t + 1]; ++k) {
+            const Link& link = links[k];
+            Blockers& b = run.count[link.tile];
+            b -= link.side;
+            if (!FreeBy(b)) continue;
+            b += kSettled;
+            ready.Add(link.tile);
+            freed(link.tile);
+        }
+    };
+    for (int k = run.first; k < run.last; ++k) {
+        if (ready.Has(run.waiting[k])) freed(run.waiting[k]);
+    }
+    while (n > 0) take(going[--n]);
     if (rest) *rest = on;
     if (restFree) *restFree = ready;
     return on.Empty();

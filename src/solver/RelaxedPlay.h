@@ -133,10 +133,13 @@ private:
     };
 
     const std::vector<Blockers>& BlockersOf(const Position& p) const;
-    // kExtras: freedAt, line or marks may be asked for; without, the play is leaner.
-    template <bool kExtras>
+    // The play in the order the tiles become free, keeping what is asked for of freedAt,
+    // line and marks.
     bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
               PlayMarks* marks, TileSet* restFree) const;
+    // The same play when only the tiles left are asked for: they do not hang on the order,
+    // so a tile goes as soon as it may, with no queue of tiles to look at.
+    bool PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;
 
     const SolverBoard& board_;
