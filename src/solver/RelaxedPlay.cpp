@@ -67,25 +67,51 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
         run.waiting[run.last++] = static_cast<int16_t>(t);
     });
     if (freedAt || line || marks) return Play(run, bonds, freedAt, line, rest, marks, restFree);
-    return PlayPlain(run, bonds, rest, restFree);
+    return PlayPlain<false>(run, bonds, rest, restFree);
 }
 
-bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
-                               TileSet* rest, TileSet* restFree) const {
+bool RelaxedPlay::PlaysOutFrom(PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
+                               TileSet* restFree) const {
     const auto c = static_cast<std::size_t>(cls);
     if (c >= marks.state_.size() || marks.state_[c] != PlayMarks::kMarked)
         return PlaysOut(p, bonds, nullptr, nullptr, rest, nullptr, restFree);
-    const PlayMarks::Mark& mark = marks.marks_[c];
     Run run;
+    if (marks.heldClass_ == cls) Start(run, marks.held_);
+    else Hold(marks, cls, bonds, run);
+    // The tile of the class looked at before the mark counts only if it is still not bound.
+    const int looked = marks.held_.looked;
+    run.reached[c] = looked >= 0 && !bonds.fixed.Has(looked) ? 1 : 0;
+    return PlayPlain<false>(run, bonds, rest, restFree);
+}
+
+// The play from the mark of cls, every tile going but the loose ones of cls: it stops where
+// nothing more goes unless they do, and that does not hang on how they are bound. The plays
+// from that mark go on from there; the run is left there, its waiting tiles those of cls
+// held free.
+void RelaxedPlay::Hold(PlayMarks& marks, int cls, const Bonds& bonds, Run& run) const {
+    const PlayMarks::Mark& mark = marks.marks_[static_cast<std::size_t>(cls)];
+    PlayMarks::Mark& held = marks.held_;
+    Start(run, mark);
+    held.waiting.clear();
+    PlayPlain<true>(run, bonds, nullptr, nullptr, &mark.loose, &held.waiting);
+    held.count.assign(run.count, run.count + board_.tiles.size());
+    held.on = run.on;
+    held.ready = run.ready;
+    held.reached.assign(run.reached, run.reached + board_.classes.size());
+    held.looked = mark.looked;
+    marks.heldClass_ = cls;
+    std::copy(held.waiting.begin(), held.waiting.end(), run.waiting);
+    run.first = 0;
+    run.last = static_cast<int>(held.waiting.size());
+}
+
+inline void RelaxedPlay::Start(Run& run, const PlayMarks::Mark& mark) const {
     std::copy(mark.count.begin(), mark.count.end(), run.count);
     run.on = mark.on;
     run.ready = mark.ready;
     std::copy(mark.reached.begin(), mark.reached.end(), run.reached);
     std::copy(mark.waiting.begin(), mark.waiting.end(), run.waiting);
     run.last = static_cast<int>(mark.waiting.size());
-    // The tile of the class looked at before the mark counts only if it is still not bound.
-    run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
-    return PlayPlain(run, bonds, rest, restFree);
 }
 
 // The mark of class cls, taken as the second of its tiles not bound is looked at: up to
@@ -101,6 +127,7 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     mark.ready = run.ready;
     mark.reached.assign(run.reached, run.reached + board_.classes.size());
     mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
+    mark.loose = board_.classes[static_cast<std::size_t>(cls)].Without(bonds.fixed);
 }
 
 bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
@@ -159,7 +186,9 @@ bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::ve
 // A bound tile goes once it and its partner are free, the loose tiles of a class once two of
 // them have been free, each as soon as that holds: as a tile becomes free it is checked, and
 // what may go is stacked to be taken. The tiles waiting in the run count as just freed.
-inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree) const {
+template <bool kHold>
+inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold,
+                                   std::vector<int16_t>* held) const {
     const Link* links = links_.data();
     const int* from = first_.data();
     TileSet& on = run.on;
@@ -171,6 +200,10 @@ inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, 
         going[n++] = t;
     };
     const auto freed = [&](int t) {
+        if (kHold && hold->Has(t)) {
+            held->push_back(static_cast<int16_t>(t));
+            return;
+        }
         if (bonds.fixed.Has(t)) {
             const int u = bonds.partner[t];
             if (ready.Has(u)) go(t), go(u);

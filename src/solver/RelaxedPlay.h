@@ -60,6 +60,7 @@ public:
     void Clear() {
         for (int c : asked_) state_[static_cast<std::size_t>(c)] = kNone;
         asked_.clear();
+        heldClass_ = -1;
     }
     void Ask(int cls) {
         if (state_.size() <= static_cast<std::size_t>(cls)) state_.resize(static_cast<std::size_t>(cls) + 1, kNone);
@@ -77,10 +78,15 @@ private:
         std::vector<uint16_t> reached;
         std::vector<int16_t> waiting;  // the tiles freed and not looked at yet
         int looked = -1;               // the tile of the class not bound looked at before
+        TileSet loose;                 // the tiles of the class not bound
     };
     std::vector<uint8_t> state_;  // per class
     std::vector<int> asked_;
     std::vector<Mark> marks_;  // per class
+    // Where the play from one class's mark stops while that class's loose tiles are held;
+    // its waiting tiles are those of them that are free.
+    Mark held_;
+    int heldClass_ = -1;
 };
 
 // A bound tile goes with its partner once both are free, a tile not bound once one more
@@ -102,7 +108,9 @@ public:
                   TileSet* restFree = nullptr) const;
     // The same play as PlaysOut, gone on from the mark of class cls of a play of the same
     // position whose bonds differ from these only among the tiles of cls it left unbound.
-    bool PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
+    // The first such play of a class keeps in marks how far the play gets whatever those
+    // tiles' bonds; those that follow go on from there.
+    bool PlaysOutFrom(PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
                       TileSet* restFree = nullptr) const;
 
 private:
@@ -138,8 +146,13 @@ private:
     bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
               PlayMarks* marks, TileSet* restFree) const;
     // The same play when only the tiles left are asked for: they do not hang on the order,
-    // so a tile goes as soon as it may, with no queue of tiles to look at.
-    bool PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree) const;
+    // so a tile goes as soon as it may, with no queue of tiles to look at. kHold: the tiles
+    // of hold stay, and those of them that become free are gathered in held.
+    template <bool kHold>
+    bool PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold = nullptr,
+                   std::vector<int16_t>* held = nullptr) const;
+    void Start(Run& run, const PlayMarks::Mark& mark) const;
+    void Hold(PlayMarks& marks, int cls, const Bonds& bonds, Run& run) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;
 
     const SolverBoard& board_;
