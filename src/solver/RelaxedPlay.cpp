@@ -34,7 +34,7 @@ RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), first_(board
 }
 
 inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const Position& p) const {
-    if (countedKey_ == p.key && counted_ == p.left) return counts_;
+    if (countedKey_ == p.key && counted_ == p.left && countedFree_ == p.free) return counts_;
     counts_ = forGood_;
     p.left.ForEach([&](int t) {
         for (int k = first_[static_cast<std::size_t>(t)]; k < first_[static_cast<std::size_t>(t) + 1]; ++k) {
