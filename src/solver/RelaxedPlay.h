@@ -135,7 +135,8 @@ private:
         Blockers count[kMostSolverTiles];
         TileSet on;
         TileSet ready;                       // the tiles of on that are free
-        uint16_t reached[kMostSolverTiles];  // per class: its tiles not bound looked at while on
+        // Per class, its tiles not bound looked at while on (in the plain play: freed while on).
+        uint16_t reached[kMostSolverTiles];
         int16_t waiting[kMostSolverTiles];   // the tiles in the order they became free
         int first = 0, last = 0;             // waiting[first..last) are not looked at yet
     };
