@@ -68,12 +68,15 @@ Bonds PairingSearch::Guess(const Position& p, const Bonds& bound, const uint16_t
 bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
     uint16_t freedAt[kMostSolverTiles];
     Bonds bonds;
+    if (deepestBound_ >= 0) bonds = deepest_;
     play_.PlaysOut(p, bonds, freedAt);
     bonds = Guess(p, bonds, freedAt);
     if (!p.left.Without(bonds.fixed).Empty()) return false;
     TileSet rest, restFree;
     play_.PlaysOut(p, bonds, nullptr, nullptr, &rest, nullptr, &restFree);
     int stuck = rest.Count();
+    saved_ = bonds;
+    savedLeft_ = stuck;
     uint64_t state = s_.keys.empty() ? 1 : s_.keys[0] + static_cast<uint64_t>(s_.round);
     int tiles[kMostSolverTiles];
     for (int64_t n = 0; n < tries && stuck > 0; ++n) {
@@ -105,6 +108,7 @@ bool PairingSearch::FindPairing(const Position& p, int64_t tries) {
             rest = after;
             restFree = afterFree;
             stuck = left;
+            if (left < savedLeft_) saved_ = bonds, savedLeft_ = left;
         } else {
             bonds.Bind(t, u);
             bonds.Bind(v, w);
@@ -164,6 +168,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             }
         }
         if (!Plays(p, node, node.bonds, why, freedAt, &marks_)) return Outcome::Lost;
+        if (const int bound = node.bonds.fixed.Count(); bound > deepestBound_) deepest_ = node.bonds, deepestBound_ = bound;
         if (opens == 0 && wide < 0) {
             if (Wins(p, node.bonds)) return Outcome::Won;
             why = kEveryLevel;
@@ -307,6 +312,24 @@ inline uint64_t PairingSearch::KeyOf(const Bonds& bonds) const {
     return key;
 }
 
+// The way of an open class's tiles in the bonds saved from the local search; -1 when those
+// pair its first tile outside the four.
+inline int PairingSearch::SavedWay(const Open& o) const {
+    if (savedLeft_ < 0 || !saved_.fixed.Has(o.t[0])) return -1;
+    for (int w = 0; w < 3; ++w) {
+        if (saved_.partner[o.t[0]] == o.t[kWays[w][1]]) return w;
+    }
+    return -1;
+}
+
+// Moves the partner that the saved bonds give t[0] to t[1], if it is among t[1..n), the
+// others keeping their order.
+inline void PairingSearch::SavedPartnerFirst(int t[], int n) const {
+    if (savedLeft_ < 0 || !saved_.fixed.Has(t[0])) return;
+    int* const at = std::find(t + 1, t + n, saved_.partner[t[0]]);
+    if (at != t + n) std::rotate(t + 1, at, at + 1);
+}
+
 // Lost, a child's loss that does not hang on the choice of this node holds for every other
 // choice too: the node is lost for the same reason, and the rest of its children are not
 // searched. Otherwise the node's loss hangs on what its children's losses hang on, and on
@@ -334,7 +357,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
     for (int k = 0; k < opens; ++k) heaviest = std::max(heaviest, weight_[open[k].cls]);
     if (opens > 0 && (wide < 0 || weight_[static_cast<std::size_t>(wide)] <= heaviest)) {
         // A class with two ways left first, then the heaviest, then the class whose tiles the
-        // relaxed play frees last; its ways soonest first.
+        // relaxed play frees last; its ways soonest first, the way of the saved bonds before them.
         int pick = 0;
         double best = -1;
         bool bestTwo = false;
@@ -355,6 +378,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
             cost[w] = std::max(freedAt[o.t[k[0]]], freedAt[o.t[k[1]]]) + std::max(freedAt[o.t[k[2]]], freedAt[o.t[k[3]]]) + s_.Noise(o.t[k[0]], o.t[k[1]]);
             order[n++] = w;
         }
+        if (const int saved = SavedWay(o); saved >= 0) cost[saved] = -1;
         for (int i = 1; i < n; ++i) {
             for (int j = i; j > 0 && cost[order[j]] < cost[order[j - 1]]; --j) std::swap(order[j], order[j - 1]);
         }
@@ -369,11 +393,13 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         }
         lost |= HangsOf(node, o.cls) | StruckOf(node, o.cls);
     } else {
-        // More than four tiles of a class unbound: the partners of the first of them.
+        // More than four tiles of a class unbound: the partners of the first of them, its
+        // partner in the saved bonds first.
         const std::size_t c = static_cast<std::size_t>(wide);
         Choose(depth, c);
         int t[kMostSolverTiles], n = 0;
         (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        SavedPartnerFirst(t, n);
         for (int i = 1; i < n; ++i) {
             if (!CanPair(t[0], t[i])) continue;
             Pairing child = node;

@@ -25,6 +25,9 @@ public:
     // Looks for bonds of every tile that play out, by small changes to the guess: a tile
     // the play leaves on the board trades partners with another pair of its class. A change
     // is kept when the play clears no fewer tiles, and now and then when it clears fewer.
+    // The guess keeps the bonds of the deepest node of the last search over bonds. The bonds
+    // that left the fewest tiles are kept for the next search over bonds, which tries their
+    // ways first.
     bool FindPairing(const Position& p, int64_t tries);
 
     // Searches the bonds completely: class by class, the ways to pair the tiles left
@@ -40,6 +43,7 @@ public:
         start.hangs.fill(0);
         start.struck.fill(0);
         Levels why = 0;
+        deepestBound_ = -1;
         return SearchNode(p, start, 0, why);
     }
 
@@ -86,6 +90,8 @@ private:
         if (depth < 63) chosen_[static_cast<std::size_t>(depth)] = static_cast<int>(cls);
     }
     uint64_t KeyOf(const Bonds& bonds) const;
+    int SavedWay(const Open& o) const;
+    void SavedPartnerFirst(int t[], int n) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
         return o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
@@ -106,6 +112,10 @@ private:
         return none;
     }();
     PlayMarks marks_;  // of the last play of a node, for the plays that try its open classes
+    Bonds saved_;         // the bonds of the last local search that left the fewest tiles
+    int savedLeft_ = -1;  // how many they left; -1 before the first local search
+    Bonds deepest_;       // the bonds of the node of the last search over bonds that bound most
+    int deepestBound_ = -1;  // how many tiles they bind; -1 before the first search over bonds
 };
 
 }  // namespace kw

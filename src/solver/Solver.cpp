@@ -13,7 +13,11 @@ namespace kw {
 namespace {
 
 constexpr int64_t kFirstRoundNodes = 100;
-constexpr int64_t kTriesPerNode = 2;  // tries of the pairing search per node of a round
+// Tries of the local search per node of a round. The first round's local search decides
+// most boards alone; a later one goes on from the deepest bonds of the search before it,
+// and the search over bonds gains more from the nodes.
+constexpr int64_t kFirstTriesPerNode = 2;
+constexpr int64_t kTriesPerNode = 1;
 // From a round of this many nodes on, the search over bonds runs to the end of the budget:
 // an unwinnable board needs one long search, and starting it over costs more than the
 // fresh order of a new round gains.
@@ -32,7 +36,7 @@ Verdict SearchInRounds(Search& s, std::vector<SolverPair>& line) {
     const std::vector<SolverPair> rootLine = s.line;
     for (int64_t limit = kFirstRoundNodes;; limit *= 2) {
         s.line = rootLine;
-        if (pairing.FindPairing(root, limit * kTriesPerNode)) {
+        if (pairing.FindPairing(root, limit * (s.round == 0 ? kFirstTriesPerNode : kTriesPerNode))) {
             line = s.line;
             return Verdict::Winnable;
         }

@@ -425,7 +425,7 @@ TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
 TEST(SolverTest, TheSignatureOfTheSearchIsHeld) {
     const Board turtle = boards::LoadTurtle(KWINTEL_DATA_DIR);
     ASSERT_EQ(turtle.TilesLeft, 144);
-    EXPECT_EQ(boards::SignatureNodes(turtle), 263'750);
+    EXPECT_EQ(boards::SignatureNodes(turtle), 255'880);
 }
 
 // Two of the hard turtles that earlier searches left Unknown or slow (the rest are in the
