@@ -194,6 +194,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             if (o.cls < node.ways.size()) node.ways[o.cls] = mask, node.struck[o.cls] = struck;
             if (mask == 0) {
                 why = HangsOf(node, o.cls) | struck;
+                Learn(why);
                 return Outcome::Lost;
             }
             if (std::has_single_bit(mask)) again = true;
@@ -402,9 +403,9 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
     return Outcome::Lost;
 }
 
-// A loss found by the search of every child is learned, as the pairs chosen at the depths it
-// hangs on, when there are few of them. A loss of the last bit (every depth from 63 on) is
-// not: those choices are not kept.
+// A loss found by the search of every child, or by striking every way of a class, is learned
+// as the pairs chosen at the depths it hangs on, when there are few of them. A loss of the
+// last bit (every depth from 63 on) is not: those choices are not kept.
 void PairingSearch::Learn(Levels why) {
     if (why == 0 || (why & Level(63)) || std::popcount(why) > kMostNogoodChoices) return;
     Nogood n;

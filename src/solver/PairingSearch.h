@@ -71,7 +71,7 @@ private:
         std::array<Levels, kMostSolverTiles / 2> struck;
     };
     // Pairs of tiles that no winning pairing holds all of: the choices that a loss hung on.
-    static constexpr int kMostNogoodChoices = 6;
+    static constexpr int kMostNogoodChoices = 10;
     static constexpr std::size_t kMostNogoods = 512;
     struct Nogood {
         TileSet tiles;  // the tiles of its pairs
