@@ -203,7 +203,7 @@ eval "$(xdotool getwindowgeometry --shell "$scores")"
 # The first name cell (table frame at 8,72; name column at 52,34 inside it, 160 x 22, times
 # the scale of the program's windows: the main window's, never below 1) holds navy text; an
 # empty place would show only the grey background.
-dialog_scale="$(awk -v s="$scale" 'BEGIN { printf "%.6f", s > 1 ? s : 1 }')"
+dialog_scale="$(awk -v s="$scale" 'BEGIN { printf "%.6f", (s > 1 ? s : 1) }')"
 times() { awk -v s="$dialog_scale" -v v="$1" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 import -window root -crop "$(times 160)x$(times 22)+$((X + $(times 60)))+$((Y + $(times 106)))" "$work/name-cell.png"
 # (The histogram is taken whole first: with pipefail, grep -q leaving early fails the pipe.)
