@@ -92,7 +92,7 @@ private:
     const SolverBoard& board_;
     mutable std::vector<int16_t> list_;
     mutable std::vector<int> from_;
-    mutable std::vector<bool> walled_;  // per list: a side that a cell which is no tile blocks
+    mutable std::vector<uint8_t> walled_;  // per list: a side that a cell which is no tile blocks
     mutable std::vector<int> classOf_;
 };
 
@@ -106,7 +106,7 @@ inline void DeadlockCore::Build() const {
     const auto append = [&](const TileSet& set, bool wall) {
         from_.push_back(static_cast<int>(list_.size()));
         set.ForEach([&](int v) { list_.push_back(static_cast<int16_t>(v)); });
-        walled_.push_back(wall);
+        walled_.push_back(wall ? 1 : 0);
     };
     for (std::size_t i = 0; i < n; ++i) {
         const SolverTile& tile = board.tiles[i];

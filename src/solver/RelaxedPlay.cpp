@@ -34,7 +34,7 @@ RelaxedPlay::RelaxedPlay(const SolverBoard& board) : board_(board), first_(board
 }
 
 inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const Position& p) const {
-    if (countedKey_ == p.key && counted_ == p.left) return counts_;
+    if (countedKey_ == p.key && counted_ == p.left && countedFree_ == p.free) return counts_;
     counts_ = forGood_;
     p.left.ForEach([&](int t) {
         for (int k = first_[static_cast<std::size_t>(t)]; k < first_[static_cast<std::size_t>(t) + 1]; ++k) {
@@ -42,8 +42,14 @@ inline const std::vector<RelaxedPlay::Blockers>& RelaxedPlay::BlockersOf(const P
             if (p.left.Has(link.tile)) counts_[static_cast<std::size_t>(link.tile)] += link.side;
         }
     });
+    // A cover counts a few tiles at most, so taking them away never wears kSettled down to
+    // nothing; a tile blocked for good has it already.
+    for (std::size_t t = 0; t < counts_.size(); ++t) {
+        if (!p.left.Has(static_cast<int>(t)) || p.free.Has(static_cast<int>(t))) counts_[t] |= kSettled;
+    }
     countedKey_ = p.key;
     counted_ = p.left;
+    countedFree_ = p.free;
     return counts_;
 }
 
@@ -54,32 +60,58 @@ bool RelaxedPlay::PlaysOut(const Position& p, const Bonds& bonds, uint16_t freed
     Run run;
     std::copy(start.begin(), start.end(), run.count);
     run.on = p.left;
-    run.free = p.free;
+    run.ready = p.free & p.left;
     std::fill(run.reached, run.reached + board_.classes.size(), uint16_t{0});
     p.free.ForEach([&](int t) {
         if (freedAt) freedAt[t] = static_cast<uint16_t>(run.last);
         run.waiting[run.last++] = static_cast<int16_t>(t);
     });
-    if (freedAt || line || marks) return Play<true>(run, bonds, freedAt, line, rest, marks, restFree);
-    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
+    if (freedAt || line || marks) return Play(run, bonds, freedAt, line, rest, marks, restFree);
+    return PlayPlain<false>(run, bonds, rest, restFree);
 }
 
-bool RelaxedPlay::PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds,
-                               TileSet* rest, TileSet* restFree) const {
+bool RelaxedPlay::PlaysOutFrom(PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
+                               TileSet* restFree) const {
     const auto c = static_cast<std::size_t>(cls);
     if (c >= marks.state_.size() || marks.state_[c] != PlayMarks::kMarked)
         return PlaysOut(p, bonds, nullptr, nullptr, rest, nullptr, restFree);
-    const PlayMarks::Mark& mark = marks.marks_[c];
     Run run;
+    if (marks.heldClass_ == cls) Start(run, marks.held_);
+    else Hold(marks, cls, bonds, run);
+    // The tile of the class looked at before the mark counts only if it is still not bound.
+    const int looked = marks.held_.looked;
+    run.reached[c] = looked >= 0 && !bonds.fixed.Has(looked) ? 1 : 0;
+    return PlayPlain<false>(run, bonds, rest, restFree);
+}
+
+// The play from the mark of cls, every tile going but the loose ones of cls: it stops where
+// nothing more goes unless they do, and that does not hang on how they are bound. The plays
+// from that mark go on from there; the run is left there, its waiting tiles those of cls
+// held free.
+void RelaxedPlay::Hold(PlayMarks& marks, int cls, const Bonds& bonds, Run& run) const {
+    const PlayMarks::Mark& mark = marks.marks_[static_cast<std::size_t>(cls)];
+    PlayMarks::Mark& held = marks.held_;
+    Start(run, mark);
+    held.waiting.clear();
+    PlayPlain<true>(run, bonds, nullptr, nullptr, &mark.loose, &held.waiting);
+    held.count.assign(run.count, run.count + board_.tiles.size());
+    held.on = run.on;
+    held.ready = run.ready;
+    held.reached.assign(run.reached, run.reached + board_.classes.size());
+    held.looked = mark.looked;
+    marks.heldClass_ = cls;
+    std::copy(held.waiting.begin(), held.waiting.end(), run.waiting);
+    run.first = 0;
+    run.last = static_cast<int>(held.waiting.size());
+}
+
+inline void RelaxedPlay::Start(Run& run, const PlayMarks::Mark& mark) const {
     std::copy(mark.count.begin(), mark.count.end(), run.count);
     run.on = mark.on;
-    run.free = mark.free;
+    run.ready = mark.ready;
     std::copy(mark.reached.begin(), mark.reached.end(), run.reached);
     std::copy(mark.waiting.begin(), mark.waiting.end(), run.waiting);
     run.last = static_cast<int>(mark.waiting.size());
-    // The tile of the class looked at before the mark counts only if it is still not bound.
-    run.reached[c] = mark.looked >= 0 && !bonds.fixed.Has(mark.looked) ? 1 : 0;
-    return Play<false>(run, bonds, nullptr, nullptr, rest, nullptr, restFree);
 }
 
 // The mark of class cls, taken as the second of its tiles not bound is looked at: up to
@@ -92,40 +124,42 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     }
     mark.count.assign(run.count, run.count + board_.tiles.size());
     mark.on = run.on;
-    mark.free = run.free;
+    mark.ready = run.ready;
     mark.reached.assign(run.reached, run.reached + board_.classes.size());
     mark.waiting.assign(run.waiting + run.first, run.waiting + run.last);
+    mark.loose = board_.classes[static_cast<std::size_t>(cls)].Without(bonds.fixed);
 }
 
-template <bool kExtras>
-inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
+bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
                               TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
-    if (kExtras && marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
+    if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
     const Link* links = links_.data();
     const int* from = first_.data();
     TileSet& on = run.on;
-    TileSet& free = run.free;
+    TileSet& ready = run.ready;
     const auto take = [&](int t) {
         on.Remove(t);
+        ready.Remove(t);
         for (int k = from[t]; k < from[t + 1]; ++k) {
             const Link& link = links[k];
             Blockers& b = run.count[link.tile];
             b -= link.side;
-            if (!FreeBy(b) || free.Has(link.tile) || !on.Has(link.tile)) continue;
-            free.Add(link.tile);
-            if (kExtras && freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
+            if (!FreeBy(b)) continue;
+            b += kSettled;
+            ready.Add(link.tile);
+            if (freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
             run.waiting[run.last++] = link.tile;
         }
     };
     while (run.first < run.last) {
         const int t = run.waiting[run.first];
-        if (!on.Has(t)) {
+        if (!ready.Has(t)) {
             ++run.first;
             continue;
         }
         const int match = match_[static_cast<std::size_t>(t)];
         const bool bound = bonds.fixed.Has(t);
-        if (kExtras && marks && run.reached[match] == 1 && !bound && static_cast<std::size_t>(match) < marks->state_.size() &&
+        if (marks && run.reached[match] == 1 && !bound && static_cast<std::size_t>(match) < marks->state_.size() &&
             marks->state_[static_cast<std::size_t>(match)] == PlayMarks::kAsked) {
             Keep(run, bonds, match, marks->marks_[static_cast<std::size_t>(match)]);
             marks->state_[static_cast<std::size_t>(match)] = PlayMarks::kMarked;
@@ -133,19 +167,71 @@ inline bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], 
         ++run.first;
         if (bound) {
             const int u = bonds.partner[t];
-            if (free.Has(u) && on.Has(u)) {
-                if (kExtras && line) line->push_back(PairOf(board_, t, u));
+            if (ready.Has(u)) {
+                if (line) line->push_back(PairOf(board_, t, u));
                 take(t);
                 take(u);
             }
             continue;
         }
         if (++run.reached[match] < 2) continue;
-        (free & on & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
+        (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(take);
     }
     if (freedAt) on.ForEach([&](int t) { freedAt[t] = static_cast<uint16_t>(run.last); });
     if (rest) *rest = on;
-    if (restFree) *restFree = on & free;
+    if (restFree) *restFree = ready;
+    return on.Empty();
+}
+
+// A bound tile goes once it and its partner are free, the loose tiles of a class once two of
+// them have been free, each as soon as that holds: as a tile becomes free it is checked, and
+// what may go is stacked to be taken. The tiles waiting in the run count as just freed.
+template <bool kHold>
+inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold,
+                                   std::vector<int16_t>* held) const {
+    const Link* links = links_.data();
+    const int* from = first_.data();
+    TileSet& on = run.on;
+    TileSet& ready = run.ready;
+    int going[kMostSolverTiles];
+    int n = 0;
+    const auto go = [&](int t) {
+        ready.Remove(t);
+        going[n++] = t;
+    };
+    const auto freed = [&](int t) {
+        if (kHold && hold->Has(t)) {
+            held->push_back(static_cast<int16_t>(t));
+            return;
+        }
+        if (bonds.fixed.Has(t)) {
+            const int u = bonds.partner[t];
+            if (ready.Has(u)) go(t), go(u);
+            return;
+        }
+        const int match = match_[static_cast<std::size_t>(t)];
+        const int seen = ++run.reached[match];
+        if (seen > 2) go(t);
+        else if (seen == 2) (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(go);
+    };
+    const auto take = [&](int t) {
+        on.Remove(t);
+        for (int k = from[t]; k < from[t + 1]; ++k) {
+            const Link& link = links[k];
+            Blockers& b = run.count[link.tile];
+            b -= link.side;
+            if (!FreeBy(b)) continue;
+            b += kSettled;
+            ready.Add(link.tile);
+            freed(link.tile);
+        }
+    };
+    for (int k = run.first; k < run.last; ++k) {
+        if (ready.Has(run.waiting[k])) freed(run.waiting[k]);
+    }
+    while (n > 0) take(going[--n]);
+    if (rest) *rest = on;
+    if (restFree) *restFree = ready;
     return on.Empty();
 }
 

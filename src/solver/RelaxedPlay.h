@@ -60,6 +60,7 @@ public:
     void Clear() {
         for (int c : asked_) state_[static_cast<std::size_t>(c)] = kNone;
         asked_.clear();
+        heldClass_ = -1;
     }
     void Ask(int cls) {
         if (state_.size() <= static_cast<std::size_t>(cls)) state_.resize(static_cast<std::size_t>(cls) + 1, kNone);
@@ -73,14 +74,19 @@ private:
     enum : uint8_t { kNone, kAsked, kMarked };
     struct Mark {
         std::vector<uint32_t> count;
-        TileSet on, free;
+        TileSet on, ready;
         std::vector<uint16_t> reached;
         std::vector<int16_t> waiting;  // the tiles freed and not looked at yet
         int looked = -1;               // the tile of the class not bound looked at before
+        TileSet loose;                 // the tiles of the class not bound
     };
     std::vector<uint8_t> state_;  // per class
     std::vector<int> asked_;
     std::vector<Mark> marks_;  // per class
+    // Where the play from one class's mark stops while that class's loose tiles are held;
+    // its waiting tiles are those of them that are free.
+    Mark held_;
+    int heldClass_ = -1;
 };
 
 // A bound tile goes with its partner once both are free, a tile not bound once one more
@@ -102,17 +108,22 @@ public:
                   TileSet* restFree = nullptr) const;
     // The same play as PlaysOut, gone on from the mark of class cls of a play of the same
     // position whose bonds differ from these only among the tiles of cls it left unbound.
-    bool PlaysOutFrom(const PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
+    // The first such play of a class keeps in marks how far the play gets whatever those
+    // tiles' bonds; those that follow go on from there.
+    bool PlaysOutFrom(PlayMarks& marks, int cls, const Position& p, const Bonds& bonds, TileSet* rest,
                       TileSet* restFree = nullptr) const;
 
 private:
     // How many tiles of a position lie on a tile (bits 0..7), touch its left (8..15) and touch
     // its right (16..23). A side that a cell which is no tile blocks counts kForGood more, and
     // so does the cover of a tile blocked for good: then a tile is free exactly when nothing
-    // lies on it and one of its sides counts nothing.
+    // lies on it and one of its sides counts nothing. A tile once free, and a tile not on the
+    // board, counts kSettled on its cover as well: then a count that turns free is a tile just
+    // freed, and the loop over the links needs no test of the sets.
     using Blockers = uint32_t;
     static constexpr Blockers kForGood = 0x80;
     static constexpr Blockers kCover = 1, kLeft = 1 << 8, kRight = 1 << 16;
+    static constexpr Blockers kSettled = kForGood * kCover;
     static bool FreeBy(Blockers b) { return (b & 0xFF) == 0 && ((b & 0xFF00) == 0 || (b & 0xFF0000) == 0); }
     // A tile whose freedom hangs on another, with the count it loses when the other goes.
     struct Link {
@@ -122,17 +133,27 @@ private:
     // A play under way.
     struct Run {
         Blockers count[kMostSolverTiles];
-        TileSet on, free;
-        uint16_t reached[kMostSolverTiles];  // per class: its tiles not bound looked at while on
+        TileSet on;
+        TileSet ready;                       // the tiles of on that are free
+        // Per class, its tiles not bound looked at while on (in the plain play: freed while on).
+        uint16_t reached[kMostSolverTiles];
         int16_t waiting[kMostSolverTiles];   // the tiles in the order they became free
         int first = 0, last = 0;             // waiting[first..last) are not looked at yet
     };
 
     const std::vector<Blockers>& BlockersOf(const Position& p) const;
-    // kExtras: freedAt, line or marks may be asked for; without, the play is leaner.
-    template <bool kExtras>
+    // The play in the order the tiles become free, keeping what is asked for of freedAt,
+    // line and marks.
     bool Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line, TileSet* rest,
               PlayMarks* marks, TileSet* restFree) const;
+    // The same play when only the tiles left are asked for: they do not hang on the order,
+    // so a tile goes as soon as it may, with no queue of tiles to look at. kHold: the tiles
+    // of hold stay, and those of them that become free are gathered in held.
+    template <bool kHold>
+    bool PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold = nullptr,
+                   std::vector<int16_t>* held = nullptr) const;
+    void Start(Run& run, const PlayMarks::Mark& mark) const;
+    void Hold(PlayMarks& marks, int cls, const Bonds& bonds, Run& run) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;
 
     const SolverBoard& board_;
@@ -144,7 +165,7 @@ private:
     std::vector<int> match_;         // per tile, its class
     // The counts of the last position played, kept for the plays of the same position.
     mutable std::vector<Blockers> counts_;
-    mutable TileSet counted_;
+    mutable TileSet counted_, countedFree_;
     mutable uint64_t countedKey_ = 0;
 };
 

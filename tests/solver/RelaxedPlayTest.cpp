@@ -124,22 +124,27 @@ TEST(RelaxedPlay, APlayGoneOnFromAMarkLeavesWhatTheWholePlayLeaves) {
             play.PlaysOut(p, base, freedAt, nullptr, &marked, &marks);
             play.PlaysOut(p, base, nullptr, nullptr, &plain);
             EXPECT_TRUE(marked == plain) << k.name << ", turtle " << n;
+            // Several bindings of each class in a row, as the search tries a class's ways: the
+            // first play from a mark keeps how far it gets whatever the class's bonds, and the
+            // others go on from there.
             for (const std::vector<int>& tiles : loose) {
                 if (tiles.size() < 2) continue;
                 const int cls = solver.Tile(tiles[0]).match;
-                Bonds more = base;
-                BindAtRandom(tiles, k.bindAll, more, rng);
-                TileSet whole, wholeFree, fromMark, fromMarkFree;
-                const bool clears = play.PlaysOut(p, more, nullptr, nullptr, &whole, nullptr, &wholeFree);
-                EXPECT_EQ(play.PlaysOutFrom(marks, cls, p, more, &fromMark, &fromMarkFree), clears)
-                    << k.name << ", turtle " << n;
-                EXPECT_TRUE(fromMark == whole) << k.name << ", turtle " << n << ", class " << cls;
-                // The free tiles handed back are those of the tiles left that the game's rule
-                // finds free among them.
-                EXPECT_TRUE(wholeFree == FreeAmong(solver, whole)) << k.name << ", turtle " << n;
-                EXPECT_TRUE(fromMarkFree == wholeFree) << k.name << ", turtle " << n << ", class " << cls;
-                ++compared;
-                if (clears) ++cleared;
+                for (int binding = 0; binding < 3; ++binding) {
+                    Bonds more = base;
+                    BindAtRandom(tiles, k.bindAll, more, rng);
+                    TileSet whole, wholeFree, fromMark, fromMarkFree;
+                    const bool clears = play.PlaysOut(p, more, nullptr, nullptr, &whole, nullptr, &wholeFree);
+                    EXPECT_EQ(play.PlaysOutFrom(marks, cls, p, more, &fromMark, &fromMarkFree), clears)
+                        << k.name << ", turtle " << n;
+                    EXPECT_TRUE(fromMark == whole) << k.name << ", turtle " << n << ", class " << cls;
+                    // The free tiles handed back are those of the tiles left that the game's
+                    // rule finds free among them.
+                    EXPECT_TRUE(wholeFree == FreeAmong(solver, whole)) << k.name << ", turtle " << n;
+                    EXPECT_TRUE(fromMarkFree == wholeFree) << k.name << ", turtle " << n << ", class " << cls;
+                    ++compared;
+                    if (clears) ++cleared;
+                }
             }
         }
         // Both outcomes occur, so neither kind of fault hides.
