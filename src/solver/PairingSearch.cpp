@@ -167,6 +167,9 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                 marks_.Ask(wide);
             }
         }
+        uint8_t barred[kMostSolverTiles / 4];
+        Levels barredWhy[kMostSolverTiles / 4][3];
+        if (Refuted(node, open, opens, barred, barredWhy, why)) return Outcome::Lost;
         if (!Plays(p, node, node.bonds, why, freedAt, &marks_)) return Outcome::Lost;
         if (const int bound = node.bonds.fixed.Count(); bound > deepestBound_) deepest_ = node.bonds, deepestBound_ = bound;
         if (opens == 0 && wide < 0) {
@@ -178,6 +181,11 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             const Open& o = open[k];
             uint8_t mask = o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
             Levels struck = StruckOf(node, o.cls);
+            for (int w = 0; w < 3; ++w) {
+                if (!((mask & barred[k]) >> w & 1)) continue;
+                mask = static_cast<uint8_t>(mask & ~(1 << w));
+                struck |= barredWhy[k][w];
+            }
             for (int w = 0; w < 3; ++w) {
                 if (!(mask >> w & 1)) continue;
                 BindWay(node.bonds, o.t, w);
@@ -191,6 +199,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             if (o.cls < node.ways.size()) node.ways[o.cls] = mask, node.struck[o.cls] = struck;
             if (mask == 0) {
                 why = HangsOf(node, o.cls) | struck;
+                Learn(why);
                 return Outcome::Lost;
             }
             if (std::has_single_bit(mask)) again = true;
@@ -385,6 +394,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         for (int i = 0; i < n; ++i) {
             Pairing child = node;
             BindWay(child.bonds, o.t, order[i]);
+            Pick(depth, o.t[kWays[order[i]][0]], o.t[kWays[order[i]][1]], o.t[kWays[order[i]][2]], o.t[kWays[order[i]][3]]);
             if (o.cls < child.hangs.size()) child.hangs[o.cls] |= here;
             Levels childWhy = kEveryLevel;
             const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
@@ -404,6 +414,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
             if (!CanPair(t[0], t[i])) continue;
             Pairing child = node;
             child.bonds.Bind(t[0], t[i]);
+            Pick(depth, t[0], t[i], -1, -1);
             if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0;
             Levels childWhy = kEveryLevel;
             const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
@@ -414,7 +425,88 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
     }
     if (cut || s_.Cut()) return Outcome::Open;
     why = lost;
+    Learn(lost);
     return Outcome::Lost;
+}
+
+// A loss found by the search of every child, or by striking every way of a class, is learned
+// as the pairs chosen at the depths it hangs on, when there are few of them. A loss of the
+// last bit (every depth from 63 on) is not: those choices are not kept.
+void PairingSearch::Learn(Levels why) {
+    if (why == 0 || (why & Level(63)) || std::popcount(why) > kMostNogoodChoices) return;
+    Nogood n;
+    for (Levels d = why; d != 0; d &= d - 1) {
+        const std::array<int16_t, 4>& t = picked_[static_cast<std::size_t>(std::countr_zero(d))];
+        for (int i = 0; i < 4 && t[static_cast<std::size_t>(i)] >= 0; i += 2) {
+            const int16_t a = t[static_cast<std::size_t>(i)], b = t[static_cast<std::size_t>(i) + 1];
+            n.pair[n.pairs][0] = std::min(a, b);
+            n.pair[n.pairs][1] = std::max(a, b);
+            ++n.pairs;
+            n.tiles.Add(a);
+            n.tiles.Add(b);
+        }
+    }
+    if (nogoods_.size() < kMostNogoods) {
+        nogoods_.push_back(n);
+    } else {
+        nogoods_[nextNogood_] = n;
+        nextNogood_ = (nextNogood_ + 1) % kMostNogoods;
+    }
+}
+
+// Whether the bonds hold every pair of a nogood: then the node is lost, for what the classes
+// of those pairs hang on. Otherwise, per open class, the ways that would make a nogood whole
+// are barred, each for what the other pairs of the nogood hang on (the least deep such).
+bool PairingSearch::Refuted(const Pairing& node, const Open* open, int opens, uint8_t barred[], Levels barredWhy[][3],
+                            Levels& why) const {
+    std::fill(barred, barred + opens, uint8_t{0});
+    const Bonds& b = node.bonds;
+    for (const Nogood& n : nogoods_) {
+        if (n.tiles.Without(b.fixed).Count() > 4) continue;
+        Levels hangs = 0;
+        int k = -1, way = -1;
+        bool fits = true;
+        for (int i = 0; i < n.pairs && fits; ++i) {
+            const int x = n.pair[i][0], y = n.pair[i][1];
+            const bool boundX = b.fixed.Has(x), boundY = b.fixed.Has(y);
+            if (boundX || boundY) {
+                fits = boundX && boundY && b.partner[x] == y;
+                hangs |= HangsOf(node, static_cast<std::size_t>(board_.Tile(x).match));
+                continue;
+            }
+            // Both loose: a pair of a way of an open class, the same for every loose pair.
+            int at = -1;
+            for (int j = 0; j < opens && at < 0; ++j) {
+                if (static_cast<int>(open[j].cls) == board_.Tile(x).match) at = j;
+            }
+            if (at < 0 || (k >= 0 && at != k)) {
+                fits = false;
+                continue;
+            }
+            const int* t = open[at].t;
+            const int ix = static_cast<int>(std::find(t, t + 4, x) - t), iy = static_cast<int>(std::find(t, t + 4, y) - t);
+            const int w = ix == 0 ? iy - 1 : 5 - ix - iy;
+            fits = way < 0 || way == w;
+            k = at, way = w;
+        }
+        if (!fits) continue;
+        if (k < 0) {
+            why = hangs;
+            return true;
+        }
+        if (!(barred[k] >> way & 1) || hangs < barredWhy[k][way]) barredWhy[k][way] = hangs;
+        barred[k] = static_cast<uint8_t>(barred[k] | 1 << way);
+    }
+    return false;
+}
+
+std::vector<std::vector<std::pair<int, int>>> PairingSearch::Nogoods() const {
+    std::vector<std::vector<std::pair<int, int>>> all;
+    for (const Nogood& n : nogoods_) {
+        all.emplace_back();
+        for (int i = 0; i < n.pairs; ++i) all.back().emplace_back(n.pair[i][0], n.pair[i][1]);
+    }
+    return all;
 }
 
 }  // namespace kw

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "solver/DeadlockCore.h"
@@ -37,6 +38,10 @@ public:
     // lost for a reason that does not hang on its parent's choice ends the parent: every
     // other choice there loses for the same reason. Open: the node limit or the budget ran
     // out.
+    // The pairs of tiles learned to lose together, each set as pairs (a, b) with a < b; kept
+    // over the rounds, since they are facts of the position searched.
+    std::vector<std::vector<std::pair<int, int>>> Nogoods() const;
+
     Outcome SearchBonds(const Position& p) {
         Pairing start;
         start.ways.fill(7);
@@ -69,6 +74,14 @@ private:
         std::array<Levels, kMostSolverTiles / 2> hangs;
         std::array<Levels, kMostSolverTiles / 2> struck;
     };
+    // Pairs of tiles that no winning pairing holds all of: the choices that a loss hung on.
+    static constexpr int kMostNogoodChoices = 10;
+    static constexpr std::size_t kMostNogoods = 512;
+    struct Nogood {
+        TileSet tiles;  // the tiles of its pairs
+        int16_t pair[2 * kMostNogoodChoices][2];
+        int pairs = 0;
+    };
 
     bool CanPair(int u, int v) const;
     bool Before(int u, int v, int w, int z) const;
@@ -92,6 +105,12 @@ private:
     uint64_t KeyOf(const Bonds& bonds) const;
     int SavedWay(const Open& o) const;
     void SavedPartnerFirst(int t[], int n) const;
+    void Pick(int depth, int a, int b, int c, int d) {
+        if (depth < 63) picked_[static_cast<std::size_t>(depth)] = {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), static_cast<int16_t>(d)};
+    }
+    void Learn(Levels why);
+    bool Refuted(const Pairing& node, const Open* open, int opens, uint8_t barred[], Levels barredWhy[][3],
+                 Levels& why) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
         return o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
@@ -111,11 +130,16 @@ private:
         none.fill(-1);
         return none;
     }();
+    // Per depth up to 62, the tiles paired by the choice there (a class of four: two pairs;
+    // a wider class: one pair and -1, -1).
+    std::array<std::array<int16_t, 4>, 63> picked_{};
     PlayMarks marks_;  // of the last play of a node, for the plays that try its open classes
     Bonds saved_;         // the bonds of the last local search that left the fewest tiles
     int savedLeft_ = -1;  // how many they left; -1 before the first local search
     Bonds deepest_;       // the bonds of the node of the last search over bonds that bound most
     int deepestBound_ = -1;  // how many tiles they bind; -1 before the first search over bonds
+    std::vector<Nogood> nogoods_;
+    std::size_t nextNogood_ = 0;  // full, the nogood a new one replaces
 };
 
 }  // namespace kw

@@ -15,7 +15,11 @@
 #include "board/Layout.h"
 #include "board/Moves.h"
 #include "board/TestBoards.h"
+#include "solver/PairingSearch.h"
+#include "solver/SafeRemovals.h"
+#include "solver/Search.h"
 #include "solver/Solver.h"
+#include "solver/SolverBoard.h"
 #include "solver/SolverBoards.h"
 #include "support/Fakes.h"
 
@@ -89,10 +93,24 @@ Board RandomSmallBoard(std::mt19937& rng, int most, bool walls) {
 
 // The exhaustive reference: every legal pair in every position, by the game's own rules on
 // the grid itself. It remembers the positions it has already searched to the end, so that
-// it never searches one twice, and judges none without searching it.
+// it never searches one twice, and judges none without searching it. Given pairs to keep, it
+// takes a tile of them only together with its partner there.
 class Reference {
 public:
-    explicit Reference(Board board) : board_(std::move(board)), tiles_(TilesInDealOrder(board_.CellGrid)) {}
+    explicit Reference(Board board, const std::vector<std::pair<Anchor, Anchor>>& kept = {})
+        : board_(std::move(board)), tiles_(TilesInDealOrder(board_.CellGrid)), partner_(tiles_.size(), -1) {
+        const auto indexOf = [&](const Anchor& a) {
+            for (std::size_t i = 0; i < tiles_.size(); ++i) {
+                if (tiles_[i].x == a.x && tiles_[i].y == a.y && tiles_[i].layer == a.layer) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        for (const auto& [a, b] : kept) {
+            const int i = indexOf(a), j = indexOf(b);
+            partner_[static_cast<std::size_t>(i)] = j;
+            partner_[static_cast<std::size_t>(j)] = i;
+        }
+    }
 
     bool Winnable() { return Explore((uint32_t{1} << tiles_.size()) - 1); }
 
@@ -110,6 +128,7 @@ private:
                 const Anchor& a = tiles_[static_cast<std::size_t>(free[i])];
                 const Anchor& b = tiles_[static_cast<std::size_t>(free[j])];
                 if (!TilesMatch(board_.TileGrid.at(a.x, a.y, a.layer), board_.TileGrid.at(b.x, b.y, b.layer))) continue;
+                if (!Keeps(free[i], free[j]) || !Keeps(free[j], free[i])) continue;
                 board_.CellGrid.at(a.x, a.y, a.layer) = 0;
                 board_.CellGrid.at(b.x, b.y, b.layer) = 0;
                 const bool won = Explore(left & ~(uint32_t{1} << free[i]) & ~(uint32_t{1} << free[j]));
@@ -122,8 +141,14 @@ private:
         return false;
     }
 
+    bool Keeps(int i, int j) const {
+        const int kept = partner_[static_cast<std::size_t>(i)];
+        return kept < 0 || kept == j;
+    }
+
     Board board_;
     std::vector<Anchor> tiles_;
+    std::vector<int> partner_;  // per tile, the partner it must go with, or -1
     std::set<uint32_t> lost_;
 };
 
@@ -189,6 +214,60 @@ TEST(SolverTest, AgreesWithTheExhaustiveSearchAndEveryWinningLineClearsTheBoard)
     // Both answers must have been tried many times for the agreement to mean anything.
     EXPECT_GT(winnable, 800);
     EXPECT_GT(unwinnable, 800);
+}
+
+// A crowded small board: `count` tiles on up to four layers in a window of 9 columns and 5
+// rows, in classes of four alike (and a last pair), so that the search over pairings has
+// many classes to choose ways for and its choices block each other.
+Board RandomCrowdedBoard(std::mt19937& rng, int count) {
+    Board board;
+    InitBoard(board, {981, 677});
+    std::vector<Anchor> placed;
+    for (int tries = 0; tries < 2000 && static_cast<int>(placed.size()) < count; ++tries) {
+        const Anchor a{1 + std::uniform_int_distribution<int>(0, 8)(rng), 1 + std::uniform_int_distribution<int>(0, 4)(rng),
+                       std::uniform_int_distribution<int>(1, 4)(rng)};
+        bool clash = false;
+        for (const Anchor& b : placed) {
+            if (b.layer == a.layer && std::abs(b.x - a.x) < 2 && std::abs(b.y - a.y) < 2) clash = true;
+        }
+        if (!clash) placed.push_back(a);
+    }
+    if (placed.size() % 2 != 0) placed.pop_back();
+    std::shuffle(placed.begin(), placed.end(), rng);
+    static const char* const kCodes[] = {"A1", "A2", "A3", "V1", "V2", "V3", "R1", "R2"};
+    for (std::size_t i = 0; i < placed.size(); ++i) board.TileGrid.at(placed[i].x, placed[i].y, placed[i].layer) = kCodes[i / 4];
+    PlaceTiles(board, placed);
+    return board;
+}
+
+// What the search over pairings learns when every child of a node loses: sets of pairs that
+// no winning pairing holds all of. Each set learned on a crowded small board is played out
+// by the reference, taking its tiles only in those pairs: no such line clears the board.
+TEST(SolverTest, NoWinningLineKeepsThePairsTheSearchLearnedToLose) {
+    std::mt19937 rng(31);
+    int learned = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const Board board = RandomCrowdedBoard(rng, 28);
+        const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
+        Search s(solver, {}, {});
+        PairingSearch search(s);
+        Position root = s.PositionOf(solver.all);
+        SafeRemovals(s).TakeWholeClasses(root);
+        s.roundEnd = INT64_MAX;
+        search.SearchBonds(root);
+        for (const auto& pairs : search.Nogoods()) {
+            std::vector<std::pair<Anchor, Anchor>> kept;
+            for (const auto& [a, b] : pairs) {
+                const SolverTile& t = solver.Tile(a);
+                const SolverTile& u = solver.Tile(b);
+                kept.push_back({{t.x, t.y, t.layer}, {u.x, u.y, u.layer}});
+            }
+            ASSERT_FALSE(Reference(board, kept).Winnable()) << "round " << round << ", " << pairs.size() << " pairs";
+            ++learned;
+        }
+    }
+    // The boards must be hard enough for the search to learn something.
+    EXPECT_GT(learned, 100);
 }
 
 struct HandCase {
@@ -425,7 +504,7 @@ TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
 TEST(SolverTest, TheSignatureOfTheSearchIsHeld) {
     const Board turtle = boards::LoadTurtle(KWINTEL_DATA_DIR);
     ASSERT_EQ(turtle.TilesLeft, 144);
-    EXPECT_EQ(boards::SignatureNodes(turtle), 255'880);
+    EXPECT_EQ(boards::SignatureNodes(turtle), 226'458);
 }
 
 // Two of the hard turtles that earlier searches left Unknown or slow (the rest are in the
