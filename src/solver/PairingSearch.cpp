@@ -227,8 +227,14 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                 const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
                 node.bonds.fixed.Remove(t[0]);
                 node.bonds.fixed.Remove(t[i]);
-                if (out) ++survivors, kept = t[i];
-                else struck |= strike;
+                if (out) {
+                    ++survivors, kept = t[i];
+                } else {
+                    // Struck: a child with this partner is not searched either.
+                    struck |= strike;
+                    barredPartners.Add(t[i]);
+                    partnerWhy[t[i]] = strike;
+                }
                 if (survivors > 1) break;
             }
             if (survivors == 0) {
