@@ -214,9 +214,16 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             const auto c = static_cast<std::size_t>(wide);
             int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
             Levels struck = HangsOf(node, c);
+            const unsigned known = c < node.partnersStruck.size() ? node.partnersStruck[c] : 0;
+            if (known != 0) struck |= node.struck[c];
             (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
             for (int i = 1; i < n; ++i) {
                 if (!CanPair(t[0], t[i])) continue;
+                if (i < 8 && (known >> i & 1)) {
+                    barredPartners.Add(t[i]);
+                    partnerWhy[t[i]] = node.struck[c];
+                    continue;
+                }
                 if (barredPartners.Has(t[i])) {
                     struck |= partnerWhy[t[i]];
                     continue;
@@ -234,6 +241,10 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                     struck |= strike;
                     barredPartners.Add(t[i]);
                     partnerWhy[t[i]] = strike;
+                    if (i < 8 && c < node.partnersStruck.size()) {
+                        node.partnersStruck[c] = static_cast<uint8_t>(node.partnersStruck[c] | 1 << i);
+                        node.struck[c] |= strike;
+                    }
                 }
                 if (survivors > 1) break;
             }
@@ -243,7 +254,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             }
             if (survivors == 1) {
                 node.bonds.Bind(t[0], kept);
-                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
+                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0, node.partnersStruck[c] = 0;
                 again = true;
             }
         }
@@ -435,7 +446,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
             Pairing child = node;
             child.bonds.Bind(t[0], t[i]);
             Pick(depth, t[0], t[i], -1, -1);
-            if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0;
+            if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0, child.partnersStruck[c] = 0;
             Levels childWhy = kEveryLevel;
             const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
             if (settles(outcome, childWhy)) return outcome;

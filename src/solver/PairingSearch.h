@@ -47,6 +47,7 @@ public:
         start.ways.fill(7);
         start.hangs.fill(0);
         start.struck.fill(0);
+        start.partnersStruck.fill(0);
         Levels why = 0;
         deepestBound_ = -1;
         return SearchNode(p, start, 0, why);
@@ -73,6 +74,9 @@ private:
         std::array<uint8_t, kMostSolverTiles / 2> ways;
         std::array<Levels, kMostSolverTiles / 2> hangs;
         std::array<Levels, kMostSolverTiles / 2> struck;
+        // Per class of more than four tiles unbound: bit i for its i-th unbound tile (up to
+        // the 7th) struck as the partner of its first, each for what struck holds.
+        std::array<uint8_t, kMostSolverTiles / 2> partnersStruck;
     };
     // Pairs of tiles that no winning pairing holds all of: the choices that a loss hung on.
     static constexpr int kMostNogoodChoices = 10;
