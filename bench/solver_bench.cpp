@@ -1,10 +1,12 @@
-// How fast the solver decides. Four kinds of boards:
+// How fast the solver decides. Five kinds of boards:
 //  - every move of random games: each shipped layout dealt as the game deals it and played
 //    by random matching free pairs to the end, the board decided before every move; per
 //    layout the percentiles of the time per position and the share left Unknown (the
 //    headline figure of play);
 //  - positions of play: each shipped layout dealt as the game deals it, then random matching
 //    free pairs removed up to a random point;
+//  - fresh deals: each shipped layout dealt as a new game deals it, winnable by construction,
+//    so every one must be proven so;
 //  - whole random deals of the turtle (Klassiek), every tile's code drawn uniformly at random,
 //    once from the game's own deck and once from the common deck of 36 groups of four
 //    identical tiles; the share proven Unwinnable, the share Unknown, median and 99th
@@ -14,7 +16,8 @@
 //    the search does (tests/solver holds it).
 // Each board is solved on one thread; the boards are shared out over several threads.
 // KWINTEL_SOLVER_GAMES (per layout, default 20), KWINTEL_SOLVER_POSITIONS (per layout,
-// default 2000), KWINTEL_SOLVER_DEALS (per deck, default 2000) and KWINTEL_SOLVER_THREADS
+// default 2000), KWINTEL_SOLVER_DEALS (per deck of turtles
+// and per layout of fresh deals, default 2000) and KWINTEL_SOLVER_THREADS
 // (default 4) set the sizes; KWINTEL_SOLVER_MS the
 // time budget of one board and KWINTEL_SOLVER_NODES its budget of positions (default the
 // solver's own). KWINTEL_SOLVER_SLOW_MS lists the
@@ -261,6 +264,29 @@ void BM_EveryMove(benchmark::State& state, const std::string& layout) {
     }
 }
 
+// Fresh deals of a layout, as a new game deals them: each is winnable by construction, so
+// the search must prove it (KWINTEL_SOLVER_DEALS per layout).
+void BM_Deals(benchmark::State& state, const std::string& layout) {
+    kw::Board loaded;
+    kw::InitBoard(loaded, {981, 677});
+    kw::PlayerText error;
+    if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
+        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
+        return;
+    }
+    const int count = FromEnvironment("KWINTEL_SOLVER_DEALS", 2000);
+    for (auto _ : state) {
+        const auto samples = SolveMany(count, [&](int n) {
+            kw::Board board = loaded;
+            FastRandom random(static_cast<uint64_t>(n) * 104729 + 11);
+            SilentDialogs dialogs;
+            kw::DealTiles(board, random, dialogs);
+            return board;
+        });
+        Report(state, "deal " + layout, samples);
+    }
+}
+
 // The hard turtles found: each must get its verdict within the budget.
 void BM_HardTurtles(benchmark::State& state) {
     const kw::Board turtle = kw::boards::LoadTurtle(KWINTEL_DATA_DIR);
@@ -303,6 +329,8 @@ void RegisterAll() {
     }
     for (const std::string& layout : layouts) {
         benchmark::RegisterBenchmark(("PositionsOfPlay/" + layout).c_str(), BM_PositionsOfPlay, layout)
+            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Deals/" + layout).c_str(), BM_Deals, layout)
             ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     benchmark::RegisterBenchmark("RandomTurtle/GameDeck", BM_RandomTurtle, kw::boards::GameDeck)
