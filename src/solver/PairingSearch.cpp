@@ -125,9 +125,6 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
     Open open[kMostSolverTiles / 4];
     int opens = 0;
     int wide = -1;  // a class with more than four tiles unbound
-    int first = -1;  // its first tile unbound, whose partners are tried
-    TileSet barredPartners;  // partners of that tile that would make a nogood whole
-    Levels partnerWhy[kMostSolverTiles];
     uint16_t freedAt[kMostSolverTiles];
     // The long last round tries every way of each open class, the short ones stop at the
     // first way that plays out.
@@ -136,7 +133,6 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
         again = false;
         opens = 0;
         wide = -1;
-        first = -1;
         marks_.Clear();
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
             const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
@@ -168,13 +164,12 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                 }
             } else if (wide < 0) {
                 wide = static_cast<int>(c);
-                first = t[0];
                 marks_.Ask(wide);
             }
         }
         uint8_t barred[kMostSolverTiles / 4];
         Levels barredWhy[kMostSolverTiles / 4][3];
-        if (Refuted(node, open, opens, first, barred, barredWhy, barredPartners, partnerWhy, why)) return Outcome::Lost;
+        if (Refuted(node, open, opens, barred, barredWhy, why)) return Outcome::Lost;
         if (!Plays(p, node, node.bonds, why, freedAt, &marks_)) return Outcome::Lost;
         if (const int bound = node.bonds.fixed.Count(); bound > deepestBound_) deepest_ = node.bonds, deepestBound_ = bound;
         if (opens == 0 && wide < 0) {
@@ -214,38 +209,17 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             const auto c = static_cast<std::size_t>(wide);
             int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
             Levels struck = HangsOf(node, c);
-            const unsigned known = c < node.partnersStruck.size() ? node.partnersStruck[c] : 0;
-            if (known != 0) struck |= node.struck[c];
             (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
             for (int i = 1; i < n; ++i) {
                 if (!CanPair(t[0], t[i])) continue;
-                if (i < 8 && (known >> i & 1)) {
-                    barredPartners.Add(t[i]);
-                    partnerWhy[t[i]] = node.struck[c];
-                    continue;
-                }
-                if (barredPartners.Has(t[i])) {
-                    struck |= partnerWhy[t[i]];
-                    continue;
-                }
                 node.bonds.Bind(t[0], t[i]);
                 ++s_.nodes;
                 Levels strike = 0;
                 const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
                 node.bonds.fixed.Remove(t[0]);
                 node.bonds.fixed.Remove(t[i]);
-                if (out) {
-                    ++survivors, kept = t[i];
-                } else {
-                    // Struck: a child with this partner is not searched either.
-                    struck |= strike;
-                    barredPartners.Add(t[i]);
-                    partnerWhy[t[i]] = strike;
-                    if (i < 8 && c < node.partnersStruck.size()) {
-                        node.partnersStruck[c] = static_cast<uint8_t>(node.partnersStruck[c] | 1 << i);
-                        node.struck[c] |= strike;
-                    }
-                }
+                if (out) ++survivors, kept = t[i];
+                else struck |= strike;
                 if (survivors > 1) break;
             }
             if (survivors == 0) {
@@ -254,7 +228,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             }
             if (survivors == 1) {
                 node.bonds.Bind(t[0], kept);
-                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0, node.partnersStruck[c] = 0;
+                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
                 again = true;
             }
         }
@@ -265,7 +239,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
         why = kEveryLevel;
         return Outcome::Lost;
     }
-    const Outcome outcome = Branch(p, node, depth, why, open, opens, wide, freedAt, barredPartners, partnerWhy);
+    const Outcome outcome = Branch(p, node, depth, why, open, opens, wide, freedAt);
     if (outcome == Outcome::Lost) lostBonds_.Add(node.bonds.fixed, key);
     return outcome;
 }
@@ -370,8 +344,7 @@ inline void PairingSearch::SavedPartnerFirst(int t[], int n) const {
 // searched. Otherwise the node's loss hangs on what its children's losses hang on, and on
 // what its class's own bonds and struck ways hang on.
 inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int depth, Levels& why, const Open* open,
-                                     int opens, int wide, const uint16_t freedAt[], const TileSet& barredPartners,
-                                     const Levels partnerWhy[]) {
+                                     int opens, int wide, const uint16_t freedAt[]) {
     bool cut = false;
     const Levels here = Level(depth);
     Levels lost = 0;
@@ -439,14 +412,10 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         SavedPartnerFirst(t, n);
         for (int i = 1; i < n; ++i) {
             if (!CanPair(t[0], t[i])) continue;
-            if (barredPartners.Has(t[i])) {
-                lost |= partnerWhy[t[i]];
-                continue;
-            }
             Pairing child = node;
             child.bonds.Bind(t[0], t[i]);
             Pick(depth, t[0], t[i], -1, -1);
-            if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0, child.partnersStruck[c] = 0;
+            if (c < child.ways.size()) child.ways[c] = 7, child.hangs[c] |= here, child.struck[c] = 0;
             Levels childWhy = kEveryLevel;
             const Outcome outcome = SearchNode(p, child, depth + 1, childWhy);
             if (settles(outcome, childWhy)) return outcome;
@@ -487,17 +456,15 @@ void PairingSearch::Learn(Levels why) {
 
 // Whether the bonds hold every pair of a nogood: then the node is lost, for what the classes
 // of those pairs hang on. Otherwise, per open class, the ways that would make a nogood whole
-// are barred, and so are the partners of first (the first unbound tile of a wider class) that
-// would; each for what the other pairs of the nogood hang on (the least deep such).
-bool PairingSearch::Refuted(const Pairing& node, const Open* open, int opens, int first, uint8_t barred[],
-                            Levels barredWhy[][3], TileSet& barredPartners, Levels partnerWhy[], Levels& why) const {
+// are barred, each for what the other pairs of the nogood hang on (the least deep such).
+bool PairingSearch::Refuted(const Pairing& node, const Open* open, int opens, uint8_t barred[], Levels barredWhy[][3],
+                            Levels& why) const {
     std::fill(barred, barred + opens, uint8_t{0});
-    barredPartners = TileSet{};
     const Bonds& b = node.bonds;
     for (const Nogood& n : nogoods_) {
         if (n.tiles.Without(b.fixed).Count() > 4) continue;
         Levels hangs = 0;
-        int k = -1, way = -1, partner = -1;
+        int k = -1, way = -1;
         bool fits = true;
         for (int i = 0; i < n.pairs && fits; ++i) {
             const int x = n.pair[i][0], y = n.pair[i][1];
@@ -507,18 +474,12 @@ bool PairingSearch::Refuted(const Pairing& node, const Open* open, int opens, in
                 hangs |= HangsOf(node, static_cast<std::size_t>(board_.Tile(x).match));
                 continue;
             }
-            // Both loose: a partner of first, the only loose pair, or else a pair of a way of an
-            // open class, the same for every loose pair.
-            if (x == first || y == first) {
-                fits = k < 0 && partner < 0;
-                partner = x == first ? y : x;
-                continue;
-            }
+            // Both loose: a pair of a way of an open class, the same for every loose pair.
             int at = -1;
             for (int j = 0; j < opens && at < 0; ++j) {
                 if (static_cast<int>(open[j].cls) == board_.Tile(x).match) at = j;
             }
-            if (at < 0 || (k >= 0 && at != k) || partner >= 0) {
+            if (at < 0 || (k >= 0 && at != k)) {
                 fits = false;
                 continue;
             }
@@ -529,11 +490,6 @@ bool PairingSearch::Refuted(const Pairing& node, const Open* open, int opens, in
             k = at, way = w;
         }
         if (!fits) continue;
-        if (partner >= 0) {
-            if (!barredPartners.Has(partner) || hangs < partnerWhy[partner]) partnerWhy[partner] = hangs;
-            barredPartners.Add(partner);
-            continue;
-        }
         if (k < 0) {
             why = hangs;
             return true;

@@ -47,7 +47,6 @@ public:
         start.ways.fill(7);
         start.hangs.fill(0);
         start.struck.fill(0);
-        start.partnersStruck.fill(0);
         Levels why = 0;
         deepestBound_ = -1;
         return SearchNode(p, start, 0, why);
@@ -74,9 +73,6 @@ private:
         std::array<uint8_t, kMostSolverTiles / 2> ways;
         std::array<Levels, kMostSolverTiles / 2> hangs;
         std::array<Levels, kMostSolverTiles / 2> struck;
-        // Per class of more than four tiles unbound: bit i for its i-th unbound tile (up to
-        // the 7th) struck as the partner of its first, each for what struck holds.
-        std::array<uint8_t, kMostSolverTiles / 2> partnersStruck;
     };
     // Pairs of tiles that no winning pairing holds all of: the choices that a loss hung on.
     static constexpr int kMostNogoodChoices = 10;
@@ -94,7 +90,7 @@ private:
     Bonds Guess(const Position& p, const Bonds& bound, const uint16_t freedAt[]) const;
     Outcome SearchNode(const Position& p, Pairing node, int depth, Levels& why);
     Outcome Branch(const Position& p, const Pairing& node, int depth, Levels& why, const Open* open, int opens, int wide,
-                   const uint16_t freedAt[], const TileSet& barredPartners, const Levels partnerWhy[]);
+                   const uint16_t freedAt[]);
     bool Plays(const Position& p, const Pairing& node, const Bonds& bonds, Levels& why, uint16_t freedAt[],
                PlayMarks* marks = nullptr);
     bool PlaysFrom(int cls, const Position& p, const Pairing& node, const Bonds& bonds, Levels& why);
@@ -113,8 +109,8 @@ private:
         if (depth < 63) picked_[static_cast<std::size_t>(depth)] = {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), static_cast<int16_t>(d)};
     }
     void Learn(Levels why);
-    bool Refuted(const Pairing& node, const Open* open, int opens, int first, uint8_t barred[], Levels barredWhy[][3],
-                 TileSet& barredPartners, Levels partnerWhy[], Levels& why) const;
+    bool Refuted(const Pairing& node, const Open* open, int opens, uint8_t barred[], Levels barredWhy[][3],
+                 Levels& why) const;
     // The ways of an open class that are not known to lose.
     unsigned WaysOf(const Pairing& node, const Open& o) const {
         return o.cls < node.ways.size() ? node.ways[o.cls] : Playable(o.t);
