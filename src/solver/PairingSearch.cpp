@@ -205,31 +205,35 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             if (std::has_single_bit(mask)) again = true;
         }
         if (wide >= 0 && !again) {
-            // The partners of the first unbound tile of the wide class that play out.
+            // The partners of an unbound tile of the wide class that play out: of the first
+            // tile, and in the last round of each until one has a single partner left.
             const auto c = static_cast<std::size_t>(wide);
-            int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
-            Levels struck = HangsOf(node, c);
+            int t[kMostSolverTiles], n = 0;
             (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
-            for (int i = 1; i < n; ++i) {
-                if (!CanPair(t[0], t[i])) continue;
-                node.bonds.Bind(t[0], t[i]);
-                ++s_.nodes;
-                Levels strike = 0;
-                const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
-                node.bonds.fixed.Remove(t[0]);
-                node.bonds.fixed.Remove(t[i]);
-                if (out) ++survivors, kept = t[i];
-                else struck |= strike;
-                if (survivors > 1) break;
-            }
-            if (survivors == 0) {
-                why = struck;
-                return Outcome::Lost;
-            }
-            if (survivors == 1) {
-                node.bonds.Bind(t[0], kept);
-                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
-                again = true;
+            for (int j = 0; j < (everyWay ? n : 1) && !again; ++j) {
+                int kept = -1, survivors = 0;
+                Levels struck = HangsOf(node, c);
+                for (int i = 0; i < n; ++i) {
+                    if (i == j || !CanPair(t[j], t[i])) continue;
+                    node.bonds.Bind(t[j], t[i]);
+                    ++s_.nodes;
+                    Levels strike = 0;
+                    const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
+                    node.bonds.fixed.Remove(t[j]);
+                    node.bonds.fixed.Remove(t[i]);
+                    if (out) ++survivors, kept = t[i];
+                    else struck |= strike;
+                    if (survivors > 1) break;
+                }
+                if (survivors == 0) {
+                    why = struck;
+                    return Outcome::Lost;
+                }
+                if (survivors == 1) {
+                    node.bonds.Bind(t[j], kept);
+                    if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
+                    again = true;
+                }
             }
         }
     }
