@@ -335,6 +335,18 @@ inline int PairingSearch::SavedWay(const Open& o) const {
     return -1;
 }
 
+// Moves the tile with the fewest tiles it can pair with among t[0..n) to t[0]: branching on
+// it gives the fewest children.
+inline void PairingSearch::FewestPartnersFirst(int t[], int n) const {
+    int first = 0, fewest = n;
+    for (int j = 0; j < n; ++j) {
+        int partners = 0;
+        for (int i = 0; i < n; ++i) partners += i != j && CanPair(t[j], t[i]);
+        if (partners < fewest) fewest = partners, first = j;
+    }
+    std::swap(t[0], t[first]);
+}
+
 // Moves the partner that the saved bonds give t[0] to t[1], if it is among t[1..n), the
 // others keeping their order.
 inline void PairingSearch::SavedPartnerFirst(int t[], int n) const {
@@ -413,6 +425,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         Choose(depth, c);
         int t[kMostSolverTiles], n = 0;
         (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        FewestPartnersFirst(t, n);
         SavedPartnerFirst(t, n);
         for (int i = 1; i < n; ++i) {
             if (!CanPair(t[0], t[i])) continue;
