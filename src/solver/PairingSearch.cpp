@@ -124,7 +124,10 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
     if (s_.OutOfBudget()) return Outcome::Open;
     Open open[kMostSolverTiles / 4];
     int opens = 0;
-    int wide = -1;  // a class with more than four tiles unbound
+    int wide = -1;  // a class with more than four tiles unbound, the one to branch on
+    // The classes with more than four tiles unbound whose partners are tried: the first, and
+    // in the last round all of them.
+    int wides[kMostSolverTiles / 6], wideCount = 0;
     uint16_t freedAt[kMostSolverTiles];
     // The long last round tries every way of each open class, the short ones stop at the
     // first way that plays out.
@@ -133,6 +136,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
         again = false;
         opens = 0;
         wide = -1;
+        wideCount = 0;
         marks_.Clear();
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
             const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
@@ -162,9 +166,12 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                     ++opens;
                     marks_.Ask(static_cast<int>(c));
                 }
-            } else if (wide < 0) {
-                wide = static_cast<int>(c);
-                marks_.Ask(wide);
+            } else {
+                if (wide < 0) wide = static_cast<int>(c);
+                if (wide == static_cast<int>(c) || everyWay) {
+                    wides[wideCount++] = static_cast<int>(c);
+                    marks_.Ask(static_cast<int>(c));
+                }
             }
         }
         uint8_t barred[kMostSolverTiles / 4];
@@ -204,10 +211,11 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             }
             if (std::has_single_bit(mask)) again = true;
         }
-        if (wide >= 0 && !again) {
-            // The partners of an unbound tile of the wide class that play out: of the first
-            // tile, and in the last round of each until one has a single partner left.
-            const auto c = static_cast<std::size_t>(wide);
+        for (int wi = 0; wi < wideCount && !again; ++wi) {
+            // The partners of an unbound tile of a wide class that play out: of the first tile,
+            // and in the last round of each until one has a single partner left.
+            const int cw = wides[wi];
+            const auto c = static_cast<std::size_t>(cw);
             int t[kMostSolverTiles], n = 0;
             (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
             for (int j = 0; j < (everyWay ? n : 1) && !again; ++j) {
@@ -218,7 +226,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                     node.bonds.Bind(t[j], t[i]);
                     ++s_.nodes;
                     Levels strike = 0;
-                    const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
+                    const bool out = PlaysFrom(cw, p, node, node.bonds, strike);
                     node.bonds.fixed.Remove(t[j]);
                     node.bonds.fixed.Remove(t[i]);
                     if (out) ++survivors, kept = t[i];

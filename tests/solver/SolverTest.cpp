@@ -515,7 +515,7 @@ TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
 TEST(SolverTest, TheSignatureOfTheSearchIsHeld) {
     const Board turtle = boards::LoadTurtle(KWINTEL_DATA_DIR);
     ASSERT_EQ(turtle.TilesLeft, 144);
-    EXPECT_EQ(boards::SignatureNodes(turtle), 226'393);
+    EXPECT_EQ(boards::SignatureNodes(turtle), 226'425);
 }
 
 // Two of the hard turtles that earlier searches left Unknown or slow (the rest are in the
