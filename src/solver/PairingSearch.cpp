@@ -124,7 +124,10 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
     if (s_.OutOfBudget()) return Outcome::Open;
     Open open[kMostSolverTiles / 4];
     int opens = 0;
-    int wide = -1;  // a class with more than four tiles unbound
+    int wide = -1;  // a class with more than four tiles unbound, the one to branch on
+    // The classes with more than four tiles unbound whose partners are tried: the first, and
+    // in the last round all of them.
+    int wides[kMostSolverTiles / 6], wideCount = 0;
     uint16_t freedAt[kMostSolverTiles];
     // The long last round tries every way of each open class, the short ones stop at the
     // first way that plays out.
@@ -133,6 +136,7 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
         again = false;
         opens = 0;
         wide = -1;
+        wideCount = 0;
         marks_.Clear();
         for (std::size_t c = 0; c < board_.classes.size(); ++c) {
             const TileSet here = (p.left & board_.classes[c]).Without(node.bonds.fixed);
@@ -162,9 +166,12 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
                     ++opens;
                     marks_.Ask(static_cast<int>(c));
                 }
-            } else if (wide < 0) {
-                wide = static_cast<int>(c);
-                marks_.Ask(wide);
+            } else {
+                if (wide < 0) wide = static_cast<int>(c);
+                if (wide == static_cast<int>(c) || everyWay) {
+                    wides[wideCount++] = static_cast<int>(c);
+                    marks_.Ask(static_cast<int>(c));
+                }
             }
         }
         uint8_t barred[kMostSolverTiles / 4];
@@ -204,32 +211,37 @@ Outcome PairingSearch::SearchNode(const Position& p, Pairing node, int depth, Le
             }
             if (std::has_single_bit(mask)) again = true;
         }
-        if (wide >= 0 && !again) {
-            // The partners of the first unbound tile of the wide class that play out.
-            const auto c = static_cast<std::size_t>(wide);
-            int t[kMostSolverTiles], n = 0, kept = -1, survivors = 0;
-            Levels struck = HangsOf(node, c);
+        for (int wi = 0; wi < wideCount && !again; ++wi) {
+            // The partners of an unbound tile of a wide class that play out: of the first tile,
+            // and in the last round of each until one has a single partner left.
+            const int cw = wides[wi];
+            const auto c = static_cast<std::size_t>(cw);
+            int t[kMostSolverTiles], n = 0;
             (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
-            for (int i = 1; i < n; ++i) {
-                if (!CanPair(t[0], t[i])) continue;
-                node.bonds.Bind(t[0], t[i]);
-                ++s_.nodes;
-                Levels strike = 0;
-                const bool out = PlaysFrom(wide, p, node, node.bonds, strike);
-                node.bonds.fixed.Remove(t[0]);
-                node.bonds.fixed.Remove(t[i]);
-                if (out) ++survivors, kept = t[i];
-                else struck |= strike;
-                if (survivors > 1) break;
-            }
-            if (survivors == 0) {
-                why = struck;
-                return Outcome::Lost;
-            }
-            if (survivors == 1) {
-                node.bonds.Bind(t[0], kept);
-                if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
-                again = true;
+            for (int j = 0; j < (everyWay ? n : 1) && !again; ++j) {
+                int kept = -1, survivors = 0;
+                Levels struck = HangsOf(node, c);
+                for (int i = 0; i < n; ++i) {
+                    if (i == j || !CanPair(t[j], t[i])) continue;
+                    node.bonds.Bind(t[j], t[i]);
+                    ++s_.nodes;
+                    Levels strike = 0;
+                    const bool out = PlaysFrom(cw, p, node, node.bonds, strike);
+                    node.bonds.fixed.Remove(t[j]);
+                    node.bonds.fixed.Remove(t[i]);
+                    if (out) ++survivors, kept = t[i];
+                    else struck |= strike;
+                    if (survivors > 1) break;
+                }
+                if (survivors == 0) {
+                    why = struck;
+                    return Outcome::Lost;
+                }
+                if (survivors == 1) {
+                    node.bonds.Bind(t[j], kept);
+                    if (c < node.ways.size()) node.ways[c] = 7, node.hangs[c] = struck, node.struck[c] = 0;
+                    again = true;
+                }
             }
         }
     }
@@ -331,6 +343,18 @@ inline int PairingSearch::SavedWay(const Open& o) const {
     return -1;
 }
 
+// Moves the tile with the fewest tiles it can pair with among t[0..n) to t[0]: branching on
+// it gives the fewest children.
+inline void PairingSearch::FewestPartnersFirst(int t[], int n) const {
+    int first = 0, fewest = n;
+    for (int j = 0; j < n; ++j) {
+        int partners = 0;
+        for (int i = 0; i < n; ++i) partners += i != j && CanPair(t[j], t[i]);
+        if (partners < fewest) fewest = partners, first = j;
+    }
+    std::swap(t[0], t[first]);
+}
+
 // Moves the partner that the saved bonds give t[0] to t[1], if it is among t[1..n), the
 // others keeping their order.
 inline void PairingSearch::SavedPartnerFirst(int t[], int n) const {
@@ -409,6 +433,7 @@ inline Outcome PairingSearch::Branch(const Position& p, const Pairing& node, int
         Choose(depth, c);
         int t[kMostSolverTiles], n = 0;
         (p.left & board_.classes[c]).Without(node.bonds.fixed).ForEach([&](int v) { t[n++] = v; });
+        FewestPartnersFirst(t, n);
         SavedPartnerFirst(t, n);
         for (int i = 1; i < n; ++i) {
             if (!CanPair(t[0], t[i])) continue;

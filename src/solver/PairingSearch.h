@@ -104,6 +104,7 @@ private:
     }
     uint64_t KeyOf(const Bonds& bonds) const;
     int SavedWay(const Open& o) const;
+    void FewestPartnersFirst(int t[], int n) const;
     void SavedPartnerFirst(int t[], int n) const;
     void Pick(int depth, int a, int b, int c, int d) {
         if (depth < 63) picked_[static_cast<std::size_t>(depth)] = {static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c), static_cast<int16_t>(d)};

@@ -217,9 +217,9 @@ TEST(SolverTest, AgreesWithTheExhaustiveSearchAndEveryWinningLineClearsTheBoard)
 }
 
 // A crowded small board: `count` tiles on up to four layers in a window of 9 columns and 5
-// rows, in classes of four alike (and a last pair), so that the search over pairings has
-// many classes to choose ways for and its choices block each other.
-Board RandomCrowdedBoard(std::mt19937& rng, int count) {
+// rows, in classes of `alike` tiles (four or eight, and a last few), so that the search over
+// pairings has many classes to choose ways or partners for and its choices block each other.
+Board RandomCrowdedBoard(std::mt19937& rng, int count, std::size_t alike = 4) {
     Board board;
     InitBoard(board, {981, 677});
     std::vector<Anchor> placed;
@@ -235,7 +235,7 @@ Board RandomCrowdedBoard(std::mt19937& rng, int count) {
     if (placed.size() % 2 != 0) placed.pop_back();
     std::shuffle(placed.begin(), placed.end(), rng);
     static const char* const kCodes[] = {"A1", "A2", "A3", "V1", "V2", "V3", "R1", "R2"};
-    for (std::size_t i = 0; i < placed.size(); ++i) board.TileGrid.at(placed[i].x, placed[i].y, placed[i].layer) = kCodes[i / 4];
+    for (std::size_t i = 0; i < placed.size(); ++i) board.TileGrid.at(placed[i].x, placed[i].y, placed[i].layer) = kCodes[i / alike];
     PlaceTiles(board, placed);
     return board;
 }
@@ -243,31 +243,42 @@ Board RandomCrowdedBoard(std::mt19937& rng, int count) {
 // What the search over pairings learns when every child of a node loses: sets of pairs that
 // no winning pairing holds all of. Each set learned on a crowded small board is played out
 // by the reference, taking its tiles only in those pairs: no such line clears the board.
+// Boards in classes of four and in classes of eight, whose losses come from the partners
+// of a wide class struck as well as from ways.
 TEST(SolverTest, NoWinningLineKeepsThePairsTheSearchLearnedToLose) {
-    std::mt19937 rng(31);
-    int learned = 0;
-    for (int round = 0; round < 6000; ++round) {
-        const Board board = RandomCrowdedBoard(rng, 28);
-        const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
-        Search s(solver, {}, {});
-        PairingSearch search(s);
-        Position root = s.PositionOf(solver.all);
-        SafeRemovals(s).TakeWholeClasses(root);
-        s.roundEnd = INT64_MAX;
-        search.SearchBonds(root);
-        for (const auto& pairs : search.Nogoods()) {
-            std::vector<std::pair<Anchor, Anchor>> kept;
-            for (const auto& [a, b] : pairs) {
-                const SolverTile& t = solver.Tile(a);
-                const SolverTile& u = solver.Tile(b);
-                kept.push_back({{t.x, t.y, t.layer}, {u.x, u.y, u.layer}});
+    struct Kind {
+        std::size_t alike;
+        unsigned seed;
+        int rounds;
+    };
+    for (const Kind& kind : {Kind{4, 31, 6000}, Kind{8, 32, 3000}}) {
+        std::mt19937 rng(kind.seed);
+        int learned = 0;
+        for (int round = 0; round < kind.rounds; ++round) {
+            const Board board = RandomCrowdedBoard(rng, 28, kind.alike);
+            const SolverBoard solver = ReadSolverBoard(board.CellGrid, board.TileGrid);
+            Search s(solver, {}, {});
+            PairingSearch search(s);
+            Position root = s.PositionOf(solver.all);
+            SafeRemovals(s).TakeWholeClasses(root);
+            s.roundEnd = INT64_MAX;
+            const Outcome outcome = search.SearchBonds(root);
+            ASSERT_EQ(outcome == Outcome::Won, Reference(board).Winnable()) << "classes of " << kind.alike << ", round " << round;
+            for (const auto& pairs : search.Nogoods()) {
+                std::vector<std::pair<Anchor, Anchor>> kept;
+                for (const auto& [a, b] : pairs) {
+                    const SolverTile& t = solver.Tile(a);
+                    const SolverTile& u = solver.Tile(b);
+                    kept.push_back({{t.x, t.y, t.layer}, {u.x, u.y, u.layer}});
+                }
+                ASSERT_FALSE(Reference(board, kept).Winnable())
+                    << "classes of " << kind.alike << ", round " << round << ", " << pairs.size() << " pairs";
+                ++learned;
             }
-            ASSERT_FALSE(Reference(board, kept).Winnable()) << "round " << round << ", " << pairs.size() << " pairs";
-            ++learned;
         }
+        // The boards must be hard enough for the search to learn something.
+        EXPECT_GT(learned, 100) << "classes of " << kind.alike;
     }
-    // The boards must be hard enough for the search to learn something.
-    EXPECT_GT(learned, 100);
 }
 
 struct HandCase {
@@ -504,7 +515,7 @@ TEST(SolverTest, FewRandomTurtlesOfTheCommonDeckAreLost) {
 TEST(SolverTest, TheSignatureOfTheSearchIsHeld) {
     const Board turtle = boards::LoadTurtle(KWINTEL_DATA_DIR);
     ASSERT_EQ(turtle.TilesLeft, 144);
-    EXPECT_EQ(boards::SignatureNodes(turtle), 226'458);
+    EXPECT_EQ(boards::SignatureNodes(turtle), 226'425);
 }
 
 // Two of the hard turtles that earlier searches left Unknown or slow (the rest are in the
