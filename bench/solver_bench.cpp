@@ -197,14 +197,18 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
     state.counters["unwinnable_hi_%"] = 100 * (centre + half);
 }
 
-void BM_PositionsOfPlay(benchmark::State& state, const std::string& layout) {
-    kw::Board loaded;
+// The shipped layout, loaded as the game loads it; a layout that fails skips the benchmark.
+bool LoadShipped(benchmark::State& state, const std::string& layout, kw::Board& loaded) {
     kw::InitBoard(loaded, {981, 677});
     kw::PlayerText error;
-    if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
-        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
-        return;
-    }
+    if (kw::LoadLayout(loaded, LayoutDir(), layout, error)) return true;
+    state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
+    return false;
+}
+
+void BM_PositionsOfPlay(benchmark::State& state, const std::string& layout) {
+    kw::Board loaded;
+    if (!LoadShipped(state, layout, loaded)) return;
     const int count = FromEnvironment("KWINTEL_SOLVER_POSITIONS", 2000);
     for (auto _ : state) {
         const auto samples = SolveMany(count, [&](int n) {
@@ -237,12 +241,7 @@ void BM_RandomTurtle(benchmark::State& state, std::vector<kw::TileCode> (*deckOf
 // free pairs until none is left, and every position on the way is a board.
 void BM_EveryMove(benchmark::State& state, const std::string& layout) {
     kw::Board loaded;
-    kw::InitBoard(loaded, {981, 677});
-    kw::PlayerText error;
-    if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
-        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
-        return;
-    }
+    if (!LoadShipped(state, layout, loaded)) return;
     const int games = FromEnvironment("KWINTEL_SOLVER_GAMES", 20);
     for (auto _ : state) {
         std::vector<kw::Board> positions;
@@ -268,12 +267,7 @@ void BM_EveryMove(benchmark::State& state, const std::string& layout) {
 // the search must prove it (KWINTEL_SOLVER_DEALS per layout).
 void BM_Deals(benchmark::State& state, const std::string& layout) {
     kw::Board loaded;
-    kw::InitBoard(loaded, {981, 677});
-    kw::PlayerText error;
-    if (!kw::LoadLayout(loaded, LayoutDir(), layout, error)) {
-        state.SkipWithError(kw::Shown(kw::SourceTexts{}, error).c_str());
-        return;
-    }
+    if (!LoadShipped(state, layout, loaded)) return;
     const int count = FromEnvironment("KWINTEL_SOLVER_DEALS", 2000);
     for (auto _ : state) {
         const auto samples = SolveMany(count, [&](int n) {

@@ -130,26 +130,34 @@ void RelaxedPlay::Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::M
     mark.loose = board_.classes[static_cast<std::size_t>(cls)].Without(bonds.fixed);
 }
 
+// Takes t off the board: the count of each tile whose freedom hangs on it goes down, and each
+// tile that this frees joins ready and is handed to freed.
+template <class Freed>
+inline void RelaxedPlay::TakeOff(Run& run, int t, Freed&& freed) const {
+    const Link* links = links_.data();
+    run.on.Remove(t);
+    for (int k = first_[static_cast<std::size_t>(t)]; k < first_[static_cast<std::size_t>(t) + 1]; ++k) {
+        const Link& link = links[k];
+        Blockers& b = run.count[link.tile];
+        b -= link.side;
+        if (!FreeBy(b)) continue;
+        b += kSettled;
+        run.ready.Add(link.tile);
+        freed(link.tile);
+    }
+}
+
 bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::vector<SolverPair>* line,
                               TileSet* rest, PlayMarks* marks, TileSet* restFree) const {
     if (marks && marks->marks_.size() < marks->state_.size()) marks->marks_.resize(marks->state_.size());
-    const Link* links = links_.data();
-    const int* from = first_.data();
     TileSet& on = run.on;
     TileSet& ready = run.ready;
     const auto take = [&](int t) {
-        on.Remove(t);
         ready.Remove(t);
-        for (int k = from[t]; k < from[t + 1]; ++k) {
-            const Link& link = links[k];
-            Blockers& b = run.count[link.tile];
-            b -= link.side;
-            if (!FreeBy(b)) continue;
-            b += kSettled;
-            ready.Add(link.tile);
-            if (freedAt) freedAt[link.tile] = static_cast<uint16_t>(run.last);
-            run.waiting[run.last++] = link.tile;
-        }
+        TakeOff(run, t, [&](int16_t f) {
+            if (freedAt) freedAt[f] = static_cast<uint16_t>(run.last);
+            run.waiting[run.last++] = f;
+        });
     };
     while (run.first < run.last) {
         const int t = run.waiting[run.first];
@@ -189,8 +197,6 @@ bool RelaxedPlay::Play(Run& run, const Bonds& bonds, uint16_t freedAt[], std::ve
 template <bool kHold>
 inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold,
                                    std::vector<int16_t>* held) const {
-    const Link* links = links_.data();
-    const int* from = first_.data();
     TileSet& on = run.on;
     TileSet& ready = run.ready;
     int going[kMostSolverTiles];
@@ -214,22 +220,10 @@ inline bool RelaxedPlay::PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, 
         if (seen > 2) go(t);
         else if (seen == 2) (ready & board_.classes[static_cast<std::size_t>(match)]).Without(bonds.fixed).ForEach(go);
     };
-    const auto take = [&](int t) {
-        on.Remove(t);
-        for (int k = from[t]; k < from[t + 1]; ++k) {
-            const Link& link = links[k];
-            Blockers& b = run.count[link.tile];
-            b -= link.side;
-            if (!FreeBy(b)) continue;
-            b += kSettled;
-            ready.Add(link.tile);
-            freed(link.tile);
-        }
-    };
     for (int k = run.first; k < run.last; ++k) {
         if (ready.Has(run.waiting[k])) freed(run.waiting[k]);
     }
-    while (n > 0) take(going[--n]);
+    while (n > 0) TakeOff(run, going[--n], freed);
     if (rest) *rest = on;
     if (restFree) *restFree = ready;
     return on.Empty();

@@ -152,6 +152,8 @@ private:
     template <bool kHold>
     bool PlayPlain(Run& run, const Bonds& bonds, TileSet* rest, TileSet* restFree, const TileSet* hold = nullptr,
                    std::vector<int16_t>* held = nullptr) const;
+    template <class Freed>
+    void TakeOff(Run& run, int t, Freed&& freed) const;
     void Start(Run& run, const PlayMarks::Mark& mark) const;
     void Hold(PlayMarks& marks, int cls, const Bonds& bonds, Run& run) const;
     void Keep(const Run& run, const Bonds& bonds, int cls, PlayMarks::Mark& mark) const;

@@ -48,6 +48,24 @@ Board CodedBoard(const std::vector<Coded>& tiles) {
     return board;
 }
 
+// Up to `want` anchors drawn by draw() in as many tries, none overlapping another on its
+// layer, an even number of them, shuffled.
+template <class Draw>
+std::vector<Anchor> PlaceApart(std::mt19937& rng, int want, int tries, Draw draw) {
+    std::vector<Anchor> placed;
+    for (int n = 0; n < tries && static_cast<int>(placed.size()) < want; ++n) {
+        const Anchor a = draw();
+        bool clash = false;
+        for (const Anchor& b : placed) {
+            if (b.layer == a.layer && std::abs(b.x - a.x) < 2 && std::abs(b.y - a.y) < 2) clash = true;
+        }
+        if (!clash) placed.push_back(a);
+    }
+    if (placed.size() % 2 != 0) placed.pop_back();
+    std::shuffle(placed.begin(), placed.end(), rng);
+    return placed;
+}
+
 // A small generated layout: up to `most` tiles in a window of 13 columns and 7 rows (placed
 // anywhere from column 1 to column 33), up to three layers, footprints apart within a layer,
 // upper tiles resting anywhere. Pairs get codes of a few classes, so that classes of two,
@@ -59,19 +77,10 @@ Board RandomSmallBoard(std::mt19937& rng, int most, bool walls) {
     const int x0 = std::uniform_int_distribution<int>(1, 21)(rng);
     const int layers = std::uniform_int_distribution<int>(1, 3)(rng);
     const int want = 2 * std::uniform_int_distribution<int>(0, most / 2)(rng);
-    std::vector<Anchor> placed;
-    for (int tries = 0; tries < 400 && static_cast<int>(placed.size()) < want; ++tries) {
-        const Anchor a{x0 + std::uniform_int_distribution<int>(0, 12)(rng),
-                       std::uniform_int_distribution<int>(1, 7)(rng),
-                       std::uniform_int_distribution<int>(1, layers)(rng)};
-        bool clash = false;
-        for (const Anchor& b : placed) {
-            if (b.layer == a.layer && std::abs(b.x - a.x) < 2 && std::abs(b.y - a.y) < 2) clash = true;
-        }
-        if (!clash) placed.push_back(a);
-    }
-    if (placed.size() % 2 != 0) placed.pop_back();
-    std::shuffle(placed.begin(), placed.end(), rng);
+    const std::vector<Anchor> placed = PlaceApart(rng, want, 400, [&] {
+        return Anchor{x0 + std::uniform_int_distribution<int>(0, 12)(rng), std::uniform_int_distribution<int>(1, 7)(rng),
+                      std::uniform_int_distribution<int>(1, layers)(rng)};
+    });
     static const std::vector<std::pair<std::string, std::string>> kPairs{
         {"A1", "A1"}, {"A2", "A2"}, {"V3", "V3"}, {"F1", "F3"}, {"S2", "S4"},
         {"W1", "W1"}, {"W2", "W3"}, {"D1", "D1"}, {"R5", "R5"}};
@@ -222,18 +231,10 @@ TEST(SolverTest, AgreesWithTheExhaustiveSearchAndEveryWinningLineClearsTheBoard)
 Board RandomCrowdedBoard(std::mt19937& rng, int count, std::size_t alike = 4) {
     Board board;
     InitBoard(board, {981, 677});
-    std::vector<Anchor> placed;
-    for (int tries = 0; tries < 2000 && static_cast<int>(placed.size()) < count; ++tries) {
-        const Anchor a{1 + std::uniform_int_distribution<int>(0, 8)(rng), 1 + std::uniform_int_distribution<int>(0, 4)(rng),
-                       std::uniform_int_distribution<int>(1, 4)(rng)};
-        bool clash = false;
-        for (const Anchor& b : placed) {
-            if (b.layer == a.layer && std::abs(b.x - a.x) < 2 && std::abs(b.y - a.y) < 2) clash = true;
-        }
-        if (!clash) placed.push_back(a);
-    }
-    if (placed.size() % 2 != 0) placed.pop_back();
-    std::shuffle(placed.begin(), placed.end(), rng);
+    const std::vector<Anchor> placed = PlaceApart(rng, count, 2000, [&] {
+        return Anchor{1 + std::uniform_int_distribution<int>(0, 8)(rng), 1 + std::uniform_int_distribution<int>(0, 4)(rng),
+                      std::uniform_int_distribution<int>(1, 4)(rng)};
+    });
     static const char* const kCodes[] = {"A1", "A2", "A3", "V1", "V2", "V3", "R1", "R2"};
     for (std::size_t i = 0; i < placed.size(); ++i) board.TileGrid.at(placed[i].x, placed[i].y, placed[i].layer) = kCodes[i / alike];
     PlaceTiles(board, placed);
